@@ -1,5 +1,7 @@
 #include "forms/replay.h"
 
+#include <utility>
+
 #include "core/model/press.h"
 
 namespace movra::replay {
@@ -25,15 +27,32 @@ void Replay::Controls::FillBox(float x1, float y1, float x2, float y2, Colour co
     painted.push_back({x1, y1, x2, y2, colour});
 }
 
-void Replay::Controls::Set(int ms) {
+void Replay::VirtualTimer::Set(int ms) {
     armed = true;
     intervalMs = ms;
     dueMs = nowMs + ms;
 }
 
-Replay::Replay(double scale) : controls_(scale), form_({controls_, controls_, controls_, controls_, controls_, controls_}) {
+bool Replay::VirtualTimer::Due() {
+    if (!armed || nowMs < dueMs) return false;
+    dueMs += intervalMs;
+    return true;
+}
+
+void Replay::DropTrace::Pressed(int button, float x, float y) {
+    lines += "press " + std::to_string(long(x)) + ' ' + std::to_string(long(y)) + ' ' + std::to_string(button) + '\n';
+}
+
+Replay::Replay(double scale)
+    : controls_(scale), form_({controls_, controls_.timer1, controls_, controls_, controls_, controls_}) {
     form_.Load();
     if (controls_.error) throw *controls_.error;
+}
+
+void Replay::StartRain(std::uint32_t seed) {
+    dropTrace_.emplace();
+    form_.Follow(*dropTrace_);
+    rain_.emplace(form_, controls_.rainTimer, seed);
 }
 
 void Replay::Run(const std::vector<script::Command>& commands, const TraceSink& trace, bool levels,
@@ -52,12 +71,12 @@ void Replay::Run(const std::vector<script::Command>& commands, const TraceSink& 
 void Replay::Tick(bool levels, const FrameSink& frame) {
     controls_.nowMs += TickMs;
     controls_.painted.clear();
+    // The rain wakes the sleeping pond on the tick of its drop, which then
+    // falls between two ticks as a press would.
+    if (rain_ && controls_.rainTimer.Due()) rain_->Fired();
     // Asleep at rest, the timer lets the tick pass: it would paint nothing.
-    if (controls_.armed && controls_.nowMs >= controls_.dueMs) {
-        controls_.dueMs += controls_.intervalMs;
-        form_.Timer1_Event();
-        if (controls_.error) throw *controls_.error;
-    }
+    if (controls_.timer1.Due()) form_.Timer1_Event();
+    if (controls_.error) throw *controls_.error;
     ++ticks_;
     if (controls_.trace) {
         std::string lines = "tick " + std::to_string(ticks_) + '\n';
@@ -66,6 +85,7 @@ void Replay::Tick(bool levels, const FrameSink& frame) {
                      std::to_string(long(box.x2)) + ' ' + std::to_string(long(box.y2)) + ' ' +
                      std::to_string(box.colour) + '\n';
         if (levels) lines += Levels(form_.model());
+        if (dropTrace_) lines += std::exchange(dropTrace_->lines, {});
         controls_.trace(lines);
     }
     if (frame) frame(ticks_, controls_.image);
