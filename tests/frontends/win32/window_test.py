@@ -457,6 +457,10 @@ class WindowTest(unittest.TestCase):
 class ScreenSaverTest(unittest.TestCase):
     def test_it_rains_full_screen_until_the_pointer_moves_and_has_no_settings(self):
         WINE.set_dpi(96)
+        # Debian 13's Wine moves the pointer to the screen's centre as the
+        # saver's window comes up; a first mouse message from where it was
+        # before would make that move look like the user's. Put it there first.
+        WINE.xdotool("mousemove", "320", "240")
         saver = WINE.start("/s", program=SAVER)
         deadline = time.time() + 15
         while WINE.screen().pixel(80, 2) != (0, 0, 200) and time.time() < deadline:
@@ -466,8 +470,6 @@ class ScreenSaverTest(unittest.TestCase):
         # The pond at 4x, centred on black, as the program's full screen.
         self.assertEqual([screen.pixel(x, y) for x, y in ((0, 0), (79, 240), (560, 240))], [(0, 0, 0)] * 3)
         self.assertNotEqual(screen.crop(80, 2, 464, 464), replay_frames("tick 1\n", 4, 1, 464, 464)[0])
-        # From where the pointer is now: Debian 13's Wine moves it to the
-        # screen's centre as the saver's window comes up.
         x, y = WINE.pointer()
         WINE.xdotool("mousemove", str(x + 2), str(y + 1))  # a shaken desk
         time.sleep(1)
