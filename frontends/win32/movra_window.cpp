@@ -116,7 +116,7 @@ void MovraWindow::LayOutFullScreen() {
     // The pond alone, on black.
     const RECT area = MonitorOf(hwnd_).rcMonitor;
     SetWindowPos(hwnd_, HWND_TOP, area.left, area.top, Width(area), Height(area), SWP_NOACTIVATE);
-    Picture1.PlaceCentred(Width(area), Height(area));
+    Picture1.PlaceCentred(RECT{0, 0, Width(area), Height(area)});
     InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

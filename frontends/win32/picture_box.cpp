@@ -41,9 +41,9 @@ void PictureBox::Place(int left, int top, double density, int border) {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-void PictureBox::PlaceCentred(int width, int height) {
-    const forms::Placement at = forms::Centred(width, height);
-    Place(at.left, at.top, at.factor, 0);
+void PictureBox::PlaceCentred(const RECT& area) {
+    const forms::Placement at = forms::Centred(area.right - area.left, area.bottom - area.top);
+    Place(area.left + at.left, area.top + at.top, at.factor, 0);
 }
 
 POINT PictureBox::ScreenPoint(float x, float y) const {

@@ -10,6 +10,12 @@ namespace {
 
 constexpr int StillPixels = 4;  // a pointer that moves less is a shaken desk, not the user
 
+// Every monitor at once, in screen pixels: the rest of the desk goes black too.
+RECT VirtualScreen() {
+    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return {left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN), top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
 HWND NewWindow(SaverWindow* window, HWND preview) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterWindowClass(L"MovraSaver", Route<SaverWindow>, HBRUSH(GetStockObject(BLACK_BRUSH)), nullptr);
@@ -19,12 +25,26 @@ HWND NewWindow(SaverWindow* window, HWND preview) {
         return CreateWindowExW(0, L"MovraSaver", L"Movra", WS_CHILD | WS_VISIBLE, 0, 0, Width(area), Height(area),
                                preview, nullptr, instance, window);
     }
+    const RECT area = VirtualScreen();
+    return CreateWindowExW(WS_EX_TOPMOST, L"MovraSaver", L"Movra", WS_POPUP | WS_VISIBLE, area.left, area.top,
+                           Width(area), Height(area), nullptr, nullptr, instance, window);
+}
+
+// Where the pond goes, in the window's client pixels: the whole preview, or
+// the primary monitor within the virtual screen.
+RECT PondArea(HWND window, bool fullScreen) {
+    RECT area;
+    if (!fullScreen) {
+        GetClientRect(window, &area);
+        return area;
+    }
     MONITORINFO primary{};
     primary.cbSize = sizeof primary;
     GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
-    const RECT& area = primary.rcMonitor;
-    return CreateWindowExW(WS_EX_TOPMOST, L"MovraSaver", L"Movra", WS_POPUP | WS_VISIBLE, area.left, area.top,
-                           Width(area), Height(area), nullptr, nullptr, instance, window);
+    area = primary.rcMonitor;
+    const RECT desk = VirtualScreen();
+    OffsetRect(&area, -desk.left, -desk.top);
+    return area;
 }
 
 }  // namespace
@@ -39,9 +59,7 @@ SaverWindow::SaverWindow(Win32Runtime& runtime, HWND preview)
       cloud_([this] { rain_->Fired(); }),
       form_({Picture1, Timer1, none_, none_, none_, runtime}) {
     runtime_.Opened(hwnd_);
-    RECT area;
-    GetClientRect(hwnd_, &area);
-    Picture1.PlaceCentred(Width(area), Height(area));
+    Picture1.PlaceCentred(PondArea(hwnd_, fullScreen_));
 }
 
 SaverWindow::~SaverWindow() {

@@ -25,7 +25,8 @@ struct NoCommands : forms::PopupMenu, forms::HelpViewer, forms::AboutBox {
 class SaverWindow {
 public:
     // preview: the window of the settings' preview to fill as a child, or
-    // nullptr for the primary monitor, above everything, without a pointer.
+    // nullptr for every monitor, the pond on the primary one, above everything
+    // and without a pointer.
     SaverWindow(Win32Runtime& runtime, HWND preview);
     ~SaverWindow();
     SaverWindow(const SaverWindow&) = delete;

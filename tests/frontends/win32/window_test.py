@@ -89,7 +89,9 @@ class Wine:
         found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$" if name else "", check=False)
         return found.stdout.decode().split()
 
-    def wait_window(self, name, present=True, timeout=15):
+    def wait_window(self, name, present=True, timeout=40):
+        # Generous: the first program after wineserver -k starts Wine's
+        # services too, which takes a while on a loaded machine.
         deadline = time.time() + timeout
         while time.time() < deadline:
             if bool(self.windows(name)) == present:
