@@ -42,8 +42,7 @@ RECT PondArea(HWND window, bool fullScreen) {
     primary.cbSize = sizeof primary;
     GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &primary);
     area = primary.rcMonitor;
-    const RECT desk = VirtualScreen();
-    OffsetRect(&area, -desk.left, -desk.top);
+    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&area), 2);  // screen to client pixels
     return area;
 }
 
