@@ -445,10 +445,11 @@ test('the page as an app: structure, installing, resting, the app window, offlin
       assert.deepEqual(shown, [ticks + 2, 235 * 65536], 'the ring on the second tick');
       const times = await page.evaluate((at) => [pageTimers.filter((when) => when < at).at(-1),
         pageTimers.find((when) => when > at)], pressed);
-      // On the grid, and no tick missed; a loaded machine may click late, on
-      // the grid's next instant, and fire that tick a little late too.
+      // On the grid, and at the grid's next instant after the press: within
+      // 100 ms of it but for the timer's own lateness, which a loaded machine
+      // shows when the click lands right on a grid instant.
       const off = Math.abs(((times[1] - times[0] + 50) % 100) - 50);
-      assert.ok(times[1] - pressed < 125 && off < 25, `first tick ${times[1] - pressed} ms after the press, ${off} ms off the grid`);
+      assert.ok(times[1] - pressed <= 100 + off && off < 25, `first tick ${times[1] - pressed} ms after the press, ${off} ms off the grid`);
     });
 
     await t.test('installed, the pond grows by whole pixels and presses map through the factor', async () => {
