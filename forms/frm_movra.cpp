@@ -39,11 +39,11 @@ void FrmMovra::Picture1_Event(int button, float x, float y) {
         cursor_.Erase(model_, controls_.Picture1);
         controls_.Picture1.Refresh();
     }
-    Press(button, x, y);
+    Press(button, x, y, PressRoad::Pointer);
 }
 
-void FrmMovra::Press(int button, float x, float y) {
-    Run([&] { Picture1_MouseDown(button, x, y, false); });
+void FrmMovra::Press(int button, float x, float y, PressRoad road) {
+    Run([&] { Picture1_MouseDown(button, x, y, road); });
 }
 
 void FrmMovra::Key_Event(PondKey key, bool fast) {
@@ -52,7 +52,7 @@ void FrmMovra::Key_Event(PondKey key, bool fast) {
         // As a press in the cursor's cell would be, and recorded so.
         const TwipsPoint at = cursor_.PressAt();
         const int button = key == PondKey::Drop ? LeftButton : RightButton;
-        Run([&] { Picture1_MouseDown(button, at.x, at.y, true); });
+        Run([&] { Picture1_MouseDown(button, at.x, at.y, PressRoad::Key); });
         return;
     }
     if (cursor_.Shown()) cursor_.Erase(model_, controls_.Picture1);
@@ -105,13 +105,17 @@ void FrmMovra::Timer1_Timer() {
     if (AtRest(model_)) timer1_.Sleep();
 }
 
-void FrmMovra::Picture1_MouseDown(int button, float x, float y, bool byKeyboard) {
-    const bool menu = PressPond(model_, Int16(button), x, y);
+void FrmMovra::Picture1_MouseDown(int button, float x, float y, PressRoad road) {
+    const PressOutcome outcome = PressPond(model_, Int16(button), x, y);
+    if (outcome != PressOutcome::Menu) {
+        const Drop drop{PressCell(x), PressCell(y), button, road, outcome == PressOutcome::Placed};
+        Tell([&](FormFollower& follower) { follower.Dropped(drop); });
+    }
     if (!AtRest(model_)) timer1_.Wake();
     // Before the menu: a toolkit's menu may run the ticks after the press in
     // a loop of its own.
     Tell([&](FormFollower& follower) { follower.Pressed(button, x, y); });
-    if (menu) controls_.MnuFile.Popup(x, y, byKeyboard);
+    if (outcome == PressOutcome::Menu) controls_.MnuFile.Popup(x, y, road == PressRoad::Key);
 }
 
 void FrmMovra::MnuHelp_Click() { controls_.help.OpenHelp(model_.AppDir + "Movra.hlp"); }

@@ -35,7 +35,7 @@ public:
     void Picture1_Event(int button, float x, float y);
     // A press by another road (a recording's, the rain's): the same handler,
     // the keyboard's cursor left as it is.
-    void Press(int button, float x, float y);
+    void Press(int button, float x, float y, PressRoad road);
     // A key of the pond's own (the form has the focus); fast: Ctrl or Shift
     // held. Drop and Menu act as a left and a right press at the cursor.
     void Key_Event(PondKey key, bool fast);
@@ -60,7 +60,7 @@ private:
     // The design's handlers.
     void Form_Load();
     void Timer1_Timer();
-    void Picture1_MouseDown(int button, float x, float y, bool byKeyboard);
+    void Picture1_MouseDown(int button, float x, float y, PressRoad road);
     void MnuHelp_Click();
     void MnuVersion_Click();
     void MnuEnd_Click();

@@ -59,7 +59,7 @@ void Rain::Drop() {
     // Uniform enough: the remainders' bias is below one in a million.
     const float x = float(random_() % unsigned(PondWidthTwips)), y = float(random_() % unsigned(PondHeightTwips));
     ticksToDrop_ = 1 + int(random_() % LongestGap);
-    form_.Press(LeftButton, x, y);
+    form_.Press(LeftButton, x, y, PressRoad::Rain);
 }
 
 }  // namespace movra::forms

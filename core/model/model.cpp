@@ -8,16 +8,17 @@ void ResetModel(Model& model) {
         for (int y = 1; y <= GridSize; ++y) model.LevelGrid(x, y) = BaseLevel;
 }
 
-void PlaceSource(Model& model, Int16 col, Int16 row) {
+bool PlaceSource(Model& model, Int16 col, Int16 row) {
     for (int i = 1; i <= SourceSlots; ++i) {
         SourceSlot& slot = model.Sources(i);
         if (slot.Age == 0) {
             slot.X = col;
             slot.Y = row;
             slot.Age = 1;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 }  // namespace movra

@@ -51,6 +51,7 @@ void ResetModel(Model& model);
 
 // Puts a new source of age 1 into the first free slot; with none free the
 // press is ignored. The cell is stored unchecked: the caller passes 1..30.
-void PlaceSource(Model& model, Int16 col, Int16 row);
+// Returns whether a slot took it.
+bool PlaceSource(Model& model, Int16 col, Int16 row);
 
 }  // namespace movra

@@ -17,10 +17,9 @@ std::optional<TwipsPoint> PressPoint(int deviceX, int deviceY, double density) {
     return point;
 }
 
-bool PressPond(Model& model, Int16 button, float x, float y) {
-    if (button == RightButton) return true;
-    PlaceSource(model, PressCell(x), PressCell(y));
-    return false;
+PressOutcome PressPond(Model& model, Int16 button, float x, float y) {
+    if (button == RightButton) return PressOutcome::Menu;
+    return PlaceSource(model, PressCell(x), PressCell(y)) ? PressOutcome::Placed : PressOutcome::Refused;
 }
 
 }  // namespace movra

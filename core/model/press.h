@@ -37,8 +37,11 @@ struct TwipsPoint {
 // inner area: the border is not part of the picture.
 std::optional<TwipsPoint> PressPoint(int deviceX, int deviceY, double density);
 
-// Handles a press at (x, y) twips; returns true when it opens the popup menu
-// instead of placing a source.
-bool PressPond(Model& model, Int16 button, float x, float y);
+// What a press did: the right button alone opens the popup menu; any other
+// placed a source, or was ignored with every slot busy.
+enum class PressOutcome { Menu, Placed, Refused };
+
+// Handles a press at (x, y) twips.
+PressOutcome PressPond(Model& model, Int16 button, float x, float y);
 
 }  // namespace movra

@@ -62,22 +62,24 @@ TEST(PressPoint, OnlyTheInnerAreaIsPressedAndItsLastPixelsAreTheLastCell) {
 TEST(PressPond, RightButtonAloneOpensTheMenuAndPlacesNothing) {
     Model model;
     ResetModel(model);
-    EXPECT_TRUE(PressPond(model, RightButton, 935, 455));
+    EXPECT_EQ(PressPond(model, RightButton, 935, 455), PressOutcome::Menu);
     EXPECT_EQ(model.Sources(1).Age, 0);
 }
 
 TEST(PressPond, OtherButtonCodesPlaceASourceOnThePressedCell) {
     Model model;
     ResetModel(model);
-    EXPECT_FALSE(PressPond(model, LeftButton, 935, 455));
-    EXPECT_FALSE(PressPond(model, MiddleButton, 30, 30));
-    EXPECT_FALSE(PressPond(model, LeftButton + RightButton, 1785, 0));
+    EXPECT_EQ(PressPond(model, LeftButton, 935, 455), PressOutcome::Placed);
+    EXPECT_EQ(PressPond(model, MiddleButton, 30, 30), PressOutcome::Placed);
+    EXPECT_EQ(PressPond(model, LeftButton + RightButton, 1785, 0), PressOutcome::Placed);
     EXPECT_EQ(model.Sources(1).X, 17);
     EXPECT_EQ(model.Sources(1).Y, 9);
     EXPECT_EQ(model.Sources(2).X, 2);
     EXPECT_EQ(model.Sources(2).Y, 2);
     EXPECT_EQ(model.Sources(3).X, 30);
     EXPECT_EQ(model.Sources(3).Age, 1);
+    for (int slot = 4; slot <= SourceSlots; ++slot) PressPond(model, LeftButton, 0, 0);
+    EXPECT_EQ(PressPond(model, LeftButton, 935, 455), PressOutcome::Refused);
 }
 
 }  // namespace

@@ -170,5 +170,25 @@ TEST_F(FormTest, AKeysDropLandsOnTheCursorsCellOddOrEvenAndAtTheFarCorner) {
     dropAt(4, 1, 1);
 }
 
+TEST_F(FormTest, EachDropIsToldWithItsCellItsRoadAndWhetherASlotTookIt) {
+    struct Drops : FormFollower {
+        void Dropped(const Drop& drop) override {
+            const char* roads[] = {"pointer", "key", "rain", "recording"};
+            log.push_back(std::to_string(drop.column) + "," + std::to_string(drop.row) + " " +
+                          roads[int(drop.road)] + (drop.placed ? "" : " refused"));
+        }
+        Log log;
+    } drops;
+    form.Follow(drops);
+    Player player(form, script::ReadScript("press 30 30 4\n"));
+    form.Picture1_Event(2, 935, 455);  // the menu: no drop
+    form.Key_Event(PondKey::Drop, false);
+    for (int press = 0; press < 9; ++press) form.Picture1_Event(1, 935, 455);
+    EXPECT_EQ(drops.log, (Log{"2,2 recording", "15,15 key", "17,9 pointer", "17,9 pointer", "17,9 pointer",
+                              "17,9 pointer", "17,9 pointer", "17,9 pointer", "17,9 pointer", "17,9 pointer",
+                              "17,9 pointer refused"}));
+    form.Unfollow(drops);
+}
+
 }  // namespace
 }  // namespace movra::forms
