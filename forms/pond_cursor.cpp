@@ -33,8 +33,8 @@ void PondCursor::Move(PondKey key, bool fast) {
     shown_ = true;
 }
 
-TwipsPoint PondCursor::PressAt() const {
-    return {float((column_ - 1) * CellTwips + CellTwips / 4), float((row_ - 1) * CellTwips + CellTwips / 4)};
+TwipsPoint CellDropPoint(int column, int row) {
+    return {float((column - 1) * CellTwips + CellTwips / 4), float((row - 1) * CellTwips + CellTwips / 4)};
 }
 
 void PondCursor::Draw(PictureBox& picture) const {

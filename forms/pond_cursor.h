@@ -11,6 +11,11 @@ namespace movra::forms {
 // The keys that play the pond. Each toolkit maps its own key codes to these.
 enum class PondKey { Left, Right, Up, Down, Home, End, PageUp, PageDown, Drop, Menu };
 
+// Where a drop on the cell (column, row) presses, in twips: a quarter of a
+// cell in from the cell's top-left corner. Not its centre: the press rule
+// rounds the centre, a tie, to the even neighbour, half the time the next cell.
+TwipsPoint CellDropPoint(int column, int row);
+
 class PondCursor {
 public:
     // Arrows: one cell, or five when fast (Ctrl or Shift held); Home and End:
@@ -21,10 +26,8 @@ public:
     bool Shown() const { return shown_; }
     int Column() const { return column_; }
     int Row() const { return row_; }
-    // Where a key's press lands, in twips: a quarter of a cell in from the
-    // cell's top-left corner. Not its centre: the press rule rounds the
-    // centre, a tie, to the even neighbour, half the time the next cell.
-    TwipsPoint PressAt() const;
+    // Where a key's press lands: the cursor's cell's drop point.
+    TwipsPoint PressAt() const { return CellDropPoint(column_, row_); }
 
     // The marker over the cell, in colours that show on every level.
     void Draw(PictureBox& picture) const;

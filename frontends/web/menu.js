@@ -1,15 +1,84 @@
-// The popup menu and the panels its commands open: the help and the about box.
-import {keepInside, viewHeight, viewWidth} from './layout.js';
+// The popup menu and the panels its commands open, the help and the about
+// box, made in the pond's shadow root.
+import {TEXTS} from 'movra-texts';
 
 // The items in the form's order: onChoose(index) is told which was chosen.
-const ITEMS = ['help', 'version', 'end'];
+const ITEMS = [['help', TEXTS.mnuHelp], ['version', TEXTS.mnuVersion], ['end', TEXTS.mnuEnd]];
 
-// home: what has the focus again once the menu or a panel closes.
-export function createMenu({onChoose, home}) {
-  const menu = document.getElementById('menu');
-  const about = document.getElementById('about');
-  const help = document.getElementById('help');
-  const items = [...menu.querySelectorAll('[role=menuitem]')];
+// The layout viewport, CSS px: on a phone, window.innerWidth grows with any
+// content that overflows it.
+const viewWidth = () => document.documentElement.clientWidth;
+const viewHeight = () => document.documentElement.clientHeight;
+
+function make(tag, properties = {}, ...children) {
+  const element = Object.assign(document.createElement(tag), properties);
+  element.append(...children);
+  return element;
+}
+
+// A caption whose "&" marks its access key, shown underlined.
+function captionWithKey(caption) {
+  const [before, after] = caption.split('&');
+  return [before, make('u', {textContent: after[0]}), after.slice(1)];
+}
+
+// A panel of the desktop's look: a title bar with its close box over the client.
+function makePanel(part, caption, client) {
+  const close = make('button', {type: 'button', className: 'close', textContent: '×'});
+  close.setAttribute('aria-label', '閉じる');
+  const title = make('span', {id: `${part}-caption`, textContent: caption});
+  const panel = make('div', {className: 'window dialog', hidden: true},
+      make('div', {className: 'title-bar'}, title, close), client);
+  panel.setAttribute('part', part);
+  panel.setAttribute('role', 'dialog');
+  panel.setAttribute('aria-labelledby', title.id);
+  return panel;
+}
+
+// Moves a shown panel back inside the viewport where its place would put it
+// past the right or bottom edge, and shrinks one that is wider than it all.
+function keepInside(panel, left, top) {
+  panel.style.zoom = '';
+  Object.assign(panel.style, {left: `${left}px`, top: `${top}px`});
+  let rect = panel.getBoundingClientRect();
+  const factor = Math.min(1, viewWidth() / rect.width);
+  if (factor < 1) {
+    panel.style.zoom = String(factor);
+    rect = panel.getBoundingClientRect();
+  }
+  // A zoomed element's offsets are in its own, zoomed, pixels.
+  const inside = (at, size, view) => Math.max(0, Math.min(at, view - size));
+  panel.style.left = `${inside(left * factor, rect.width, viewWidth()) / factor}px`;
+  panel.style.top = `${inside(top * factor, rect.height, viewHeight()) / factor}px`;
+}
+
+// root: the shadow root; host: the element, whose box places the panels
+// unless its --movra-about-left and the like say where; home: what has the
+// focus again once the menu or a panel closes; assets(): an address in the
+// folder of the help document and the logo.
+export function createMenu({root, host, home, assets, onChoose}) {
+  const items = ITEMS.map(([command, caption]) => {
+    const item = make('div', {className: 'item', tabIndex: -1}, ...captionWithKey(caption));
+    Object.assign(item.dataset, {command, key: caption.split('&')[1][0].toLowerCase()});
+    item.setAttribute('role', 'menuitem');
+    item.setAttribute('aria-keyshortcuts', item.dataset.key.toUpperCase());
+    return item;
+  });
+  const separator = make('div', {className: 'separator'});
+  separator.setAttribute('role', 'separator');
+  const menu = make('div', {className: 'menu', hidden: true}, items[0], items[1], separator, items[2]);
+  menu.setAttribute('part', 'menu');
+  menu.setAttribute('role', 'menu');
+
+  const labels = ['label1', 'label2', 'label3', 'label4', 'label5'].map((id, i) =>
+    make('div', {className: 'label', id, textContent: TEXTS.labels[i]}));
+  const ok = make('button', {type: 'button', className: 'ok', id: 'about-ok', textContent: TEXTS.command1});
+  const logo = make('img', {id: 'image1', alt: ''});
+  const about = makePanel('about', TEXTS.aboutCaption,
+      make('div', {className: 'client about-client'}, logo, ...labels, make('div', {id: 'line1'}), ok));
+  const frame = make('iframe', {className: 'help-client', title: TEXTS.helpCaption});
+  const help = makePanel('help', TEXTS.helpCaption, frame);
+  root.append(menu, about, help);
 
   // byKeyboard: opened by a key, with its first item selected.
   function open(x, y, byKeyboard) {
@@ -24,7 +93,7 @@ export function createMenu({onChoose, home}) {
     home.focus();
   };
   // The arrows move the selection round the items; Enter and Space choose it.
-  const focused = () => items.indexOf(document.activeElement);  // -1: none
+  const focused = () => items.indexOf(root.activeElement);  // -1: none
   const chooseFocused = () => focused() >= 0 && choose(items[focused()].dataset.command);
   const KEYS = {
     'Escape': close,
@@ -39,7 +108,7 @@ export function createMenu({onChoose, home}) {
   // takes the press that dismisses it.
   for (const type of ['mousedown', 'touchstart']) {
     document.addEventListener(type, (event) => {
-      if (menu.hidden || menu.contains(event.target)) return;
+      if (menu.hidden || event.composedPath().includes(menu)) return;
       close();
       event.stopPropagation();
       event.preventDefault();
@@ -49,7 +118,7 @@ export function createMenu({onChoose, home}) {
   document.addEventListener('keydown', (event) => {
     if (menu.hidden) return;
     event.stopPropagation();
-    const item = menu.querySelector(`[data-key="${event.key.toLowerCase()}"]`);
+    const item = items.find((i) => i.dataset.key === event.key.toLowerCase());
     const action = item ? () => choose(item.dataset.command) : KEYS[event.key];
     if (!action) return;
     event.preventDefault();
@@ -62,40 +131,47 @@ export function createMenu({onChoose, home}) {
 
   function choose(command) {
     close();
-    onChoose(ITEMS.indexOf(command));
+    onChoose(ITEMS.findIndex(([name]) => name === command));
+  }
+
+  // Where the host's style puts a panel, else at the element's top-left corner.
+  function place(panel, name) {
+    const style = getComputedStyle(host);
+    const rect = host.getBoundingClientRect();
+    const at = (side, fallback) => parseFloat(style.getPropertyValue(`--movra-${name}-${side}`)) || fallback;
+    panel.hidden = false;
+    keepInside(panel, at('left', rect.left), at('top', rect.top));
   }
 
   function showHelp() {
-    const frame = help.querySelector('iframe');
-    if (!frame.getAttribute('src')) frame.src = 'help.html';
-    help.hidden = false;
-    keepInside(help);
+    if (!frame.getAttribute('src')) frame.src = new URL('help.html', assets()).href;
+    place(help, 'help');
     help.querySelector('.close').focus();
   }
 
   // One about box: asked for again while open, the same box comes forward.
   function showAbout() {
-    about.hidden = false;
-    keepInside(about);
+    if (!logo.getAttribute('src')) logo.src = new URL('logo.png', assets()).href;
+    place(about, 'about');
     fitLabels();
-    document.getElementById('about-ok').focus();
+    ok.focus();
   }
 
   // One control of the about box where its design puts it: CSS px, and a
   // font of its own where fontPx is not 0 (colour: blue * 65536 + green * 256 + red).
-  function place(id, left, top, width, height, fontPx, bold, gothic, colour) {
-    const style = document.getElementById(id).style;
-    Object.assign(style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
+  function placeControl(id, left, top, width, height, fontPx, bold, gothic, colour) {
+    const control = root.getElementById(id);
+    Object.assign(control.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`});
     if (!fontPx) return;
-    style.font = `${bold ? 'bold ' : ''}${fontPx}px var(--${gothic ? 'gothic' : 'mincho'})`;
-    style.color = `rgb(${colour & 255}, ${(colour >> 8) & 255}, ${(colour >> 16) & 255})`;
-    document.getElementById(id).dataset.fontSize = fontPx;
+    control.style.font = `${bold ? 'bold ' : ''}${fontPx}px var(--${gothic ? 'gothic' : 'mincho'})`;
+    control.style.color = `rgb(${colour & 255}, ${(colour >> 8) & 255}, ${(colour >> 16) & 255})`;
+    control.dataset.fontSize = fontPx;
   }
 
   // The fonts here may run wider than those the labels were sized for: a
   // label's text is made smaller until it fits, rather than cut off.
   function fitLabels() {
-    for (const label of about.querySelectorAll('.label')) {
+    for (const label of labels) {
       let size = Number(label.dataset.fontSize);
       label.style.fontSize = `${size}px`;
       while (label.scrollWidth > label.clientWidth && size > 6) label.style.fontSize = `${size -= 0.5}px`;
@@ -105,17 +181,17 @@ export function createMenu({onChoose, home}) {
     panel.hidden = true;
     home.focus();
   };
-  document.getElementById('about-ok').addEventListener('click', () => hide(about));
+  ok.addEventListener('click', () => hide(about));
   for (const panel of [about, help]) panel.querySelector('.close').addEventListener('click', () => hide(panel));
   window.addEventListener('resize', () => {
-    for (const panel of [about, help]) if (!panel.hidden) keepInside(panel);
+    for (const [panel, name] of [[about, 'about'], [help, 'help']]) if (!panel.hidden) place(panel, name);
   });
 
   return {
     open,
     showHelp,
     showAbout,
-    place,
+    place: placeControl,
     // Everything closes at the end.
     hideAll() {
       for (const element of [menu, about, help]) element.hidden = true;

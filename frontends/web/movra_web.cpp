@@ -49,8 +49,18 @@ EMSCRIPTEN_KEEPALIVE int movra_key(int key, bool fast) {
     return form.cursor().Column() * 32 + form.cursor().Row();
 }
 
-// Rain on (1) or off (0); it goes on over a recording played.
-EMSCRIPTEN_KEEPALIVE void movra_rain(bool on) { program->SetRain(on); }
+// Rain on (1) or off (0), from the random sequence seed (0 to 4294967295)
+// or, with seed -1, from the clock; it goes on over a recording played.
+EMSCRIPTEN_KEEPALIVE void movra_rain(bool on, double seed) {
+    program->SetRain(on, seed >= 0 ? std::optional(std::uint32_t(seed)) : std::nullopt);
+}
+
+// A drop on the cell (column, row), 1..29, as the keyboard drops: 1 when a
+// slot took it.
+EMSCRIPTEN_KEEPALIVE int movra_drop(int column, int row) {
+    if (column < 1 || column > movra::DrawnSize || row < 1 || row > movra::DrawnSize) return 0;
+    return program->Drop(column, row);
+}
 
 // The largest whole factor at which the pond's inner area fits width by
 // height device pixels: full screen's.
@@ -79,8 +89,9 @@ EMSCRIPTEN_KEEPALIVE char* movra_play(const char* source, int size) {
     }
     if (program->form().Ended()) return nullptr;
     const bool raining = program->Raining();
+    const std::optional<std::uint32_t> seed = program->rainSeed();
     program.emplace(program->density(), &script);
-    program->SetRain(raining);
+    program->SetRain(raining, seed);
     return nullptr;
 }
 

@@ -1,15 +1,10 @@
-// The page around the compiled form (movra.js): it hands the form its
-// canvas, timers, menu and panels, and wires the presses and keys, the
-// session and its commands, rain, full screen and the window's enlargement
-// together.
+// The page around one <movra-pond>: the desk, the drawn window and its
+// caption, the session's commands, rain, full screen and the window's
+// enlargement; when the pond's menu ends Movra, the page says so.
+import './movra-pond.js';
 import {watchFullScreen} from './full_screen.js';
-import {watchKeys} from './keys.js';
 import {watchEnlargement} from './layout.js';
-import {createMenu} from './menu.js';
-import {createPond} from './pond.js';
-import {watchPresses} from './presses.js';
 import {watchRain} from './rain.js';
-import {createSession} from './session.js';
 import {createSessionBar} from './session_bar.js';
 
 // Kept by the service worker, the site starts without the network too. Where
@@ -17,50 +12,28 @@ import {createSessionBar} from './session_bar.js';
 if ('serviceWorker' in navigator)
   navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`No offline copy: ${error}`));
 
-const canvas = document.getElementById('pond');
-const pond = createPond(canvas);
-let core = null;
-const menu = createMenu({onChoose: (item) => core._movra_menu(item), home: canvas});
-const status = document.getElementById('pond-status');
-
-function showError(text) {
-  const paragraph = document.getElementById('error-text');
-  paragraph.textContent = text;
-  paragraph.hidden = false;
-}
+const pond = document.getElementById('pond');
 
 // Ending stops everything at once; the page only says that Movra has ended.
-function end() {
-  menu.hideAll();
+pond.addEventListener('movra-end', ({detail}) => {
+  if (detail.error) {
+    const paragraph = document.getElementById('error-text');
+    paragraph.textContent = detail.error;
+    paragraph.hidden = false;
+  }
   for (const id of ['main-window', 'session']) document.getElementById(id).hidden = true;
   document.getElementById('ended').hidden = false;
-}
+});
 
-createMovra({
-  ...pond.controls,
-  popup(x, y, byKeyboard) {
-    menu.open(...pond.clientPoint(x, y), byKeyboard);
-    status.textContent = 'menu open';
-  },
-  openHelp: menu.showHelp,
-  showVersion: menu.showAbout,
-  place: menu.place,
-  showError,
-  end,
-}).then((module) => {
-  core = module;
-  pond.start(core);
-  watchEnlargement((zoom) => pond.setZoom(zoom), createSessionBar(createSession(core)).element);
-  watchPresses(canvas, pond);
-  watchKeys(canvas, pond, status);
-  watchFullScreen(document.getElementById('full-screen'), document.querySelector('main'), canvas, pond,
-      (width, height) => core._movra_fitting_factor(width, height));
-  watchRain(document.getElementById('rain'), core);
+watchEnlargement(pond, createSessionBar(pond).element);
+watchFullScreen(document.getElementById('full-screen'), document.querySelector('main'), pond);
+watchRain(document.getElementById('rain'), pond);
 
+pond.ready.then(() => {
   // For tests and the curious: how far the pond has run.
   window.movraPage = {
-    get ticks() { return core._movra_ticks(); },
-    shownColour: (col, row) => core._movra_shown_colour(col, row),
-    recording: () => core.UTF8ToString(core._movra_recording()),
+    get ticks() { return pond.ticks; },
+    shownColour: (col, row) => pond.shownColour(col, row),
+    recording: () => pond.recording(),
   };
 });

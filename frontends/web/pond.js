@@ -1,70 +1,130 @@
-// The pond's canvas and timers under the compiled form: the rectangles it
+// The pond's canvas and timers under one compiled form: the rectangles it
 // fills, in device pixels, the timers it sets, and the presses and keys
 // handed to it, a press as the device pixel under the pointer.
 
 export const POND_WIDTH = 120;  // the pond's inner area, logical pixels
 export const POND_HEIGHT = 119;
 const TWIPS_PER_PIXEL = 15;
+const TIMER1 = 0;  // the form's own timer; the rain's is 1
 
 const cssColour = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
 
-export function createPond(canvas) {
+// onRest(), onWake(): the form's timer fell asleep, or woke.
+export function createPond(canvas, {onRest, onWake}) {
   const context = canvas.getContext('2d');
   let core = null;
-  const timers = [];  // the intervals' ids, by the form's ids of its timers
-  let zoom = 1;   // the client area's whole enlargement
-  let full = 0;   // in full screen: device pixels per logical pixel
+  let started = false;  // the form is loaded on the canvas
+  const timers = [];  // by the form's ids of its timers
+  let zoom = 0;   // CSS px per logical pixel, or 0: the largest whole factor of device pixels that fits
+  let box = {width: POND_WIDTH, height: POND_HEIGHT};  // the element's, CSS px
   let scale = 0;  // device pixels per logical pixel, as the canvas was sized for
+  let fittedRatio = 0;  // the device pixel ratio it was sized at
+  let seen = true;  // an unseen pond paints nothing, and is painted afresh once seen
 
-  const pixelScale = () => full || (window.devicePixelRatio || 1) * zoom;
   // Device pixels per logical pixel of the pond, as the canvas has them.
   const density = () => canvas.width / POND_WIDTH;
 
-  function sizeCanvas() {
-    scale = pixelScale();
+  // The canvas's size and place in the box. With a zoom it is that many CSS
+  // px per logical pixel; without, a whole number of device pixels, centred
+  // on whole device pixels. A canvas sized afresh is blank: the form paints
+  // it again.
+  function fit() {
+    const ratio = fittedRatio = window.devicePixelRatio || 1;
+    let wanted, left, top, width;
+    if (zoom) {
+      wanted = ratio * zoom;
+      width = POND_WIDTH * zoom;
+      [left, top] = [(box.width - width) / 2, (box.height - POND_HEIGHT * zoom) / 2].map((css) => Math.max(0, css));
+    } else {
+      const [across, down] = [box.width * ratio, box.height * ratio].map(Math.round);
+      wanted = core ? core._movra_fitting_factor(across, down) : Math.max(1, Math.floor(ratio));
+      const css = (device) => Math.max(0, Math.floor(device)) / ratio;
+      [left, top] = [css((across - POND_WIDTH * wanted) / 2), css((down - POND_HEIGHT * wanted) / 2)];
+      width = (POND_WIDTH * wanted) / ratio;
+    }
+    Object.assign(canvas.style, {left: `${left}px`, top: `${top}px`, width: `${width}px`,
+      height: `${(width * POND_HEIGHT) / POND_WIDTH}px`});
+    if (wanted === scale) return;
+    scale = wanted;
     canvas.width = Math.round(POND_WIDTH * scale);
     canvas.height = Math.round(POND_HEIGHT * density());
+    if (started) core._movra_resize(density());
   }
-
   // Zooming or moving to another screen changes the ratio. Checked on every
-  // tick, as not every browser reports it as an event, and on the event where
+  // beat, as not every browser reports it as an event, and on the event where
   // there is one, as the timer sleeps while the pond is at rest.
-  // A canvas sized afresh is blank: the form paints it again.
-  function checkScale() {
-    if (pixelScale() === scale) return;
-    sizeCanvas();
-    core._movra_resize(density());
-  }
   function watchPixelRatio() {
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
-      checkScale();
+      fit();
       watchPixelRatio();
     }, {once: true});
   }
 
-  // What the form calls on the page (see browser_controls.cpp).
-  const controls = {
-    fillRect(left, top, width, height, colour) {
-      context.fillStyle = cssColour(colour);
-      context.fillRect(left, top, width, height);
-    },
-    setTimer(id, intervalMs) {
-      clearInterval(timers[id]);
-      timers[id] = setInterval(() => {
-        checkScale();
+  // Every beat of a timer comes to the form, a late one at once: a hidden
+  // tab's timers fire seldom, and the pond's model keeps its time all the same.
+  function setTimer(id, intervalMs) {
+    const wasRunning = timers[TIMER1];
+    clearInterval(timers[id]?.handle);
+    const timer = {start: performance.now(), beats: 0};
+    timer.handle = setInterval(() => {
+      if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
+      const due = Math.max(1, Math.floor((performance.now() - timer.start) / intervalMs) - timer.beats);
+      // Until the form sets this timer afresh or kills it.
+      for (let beat = 0; beat < due && timers[id] === timer; ++beat) {
+        ++timer.beats;
         core._movra_timer(id);
-      }, intervalMs);
-    },
-    killTimer: (id) => clearInterval(timers[id]),
-  };
+      }
+    }, intervalMs);
+    timers[id] = timer;
+    if (id === TIMER1 && wasRunning === null) onWake();
+  }
+  function killTimer(id) {
+    clearInterval(timers[id]?.handle);
+    if (id === TIMER1 && timers[id]) onRest();
+    timers[id] = null;
+  }
 
   return {
-    controls,
+    // What the form calls on the page (see browser_controls.cpp).
+    controls: {
+      fillRect(left, top, width, height, colour) {
+        if (!seen) return;
+        context.fillStyle = cssColour(colour);
+        context.fillRect(left, top, width, height);
+      },
+      setTimer,
+      killTimer,
+    },
     start(module) {
       core = module;
-      sizeCanvas();
+      fit();
       core._movra_start(density());
+      started = true;
       watchPixelRatio();
+    },
+    // The box the pond is shown in, CSS px.
+    setBox(width, height) {
+      box = {width, height};
+      fit();
+    },
+    // factor: CSS px per logical pixel, or 0 to fit the box.
+    setZoom(factor) {
+      zoom = factor;
+      fit();
+    },
+    setSeen(now) {
+      if (now === seen) return;
+      seen = now;
+      if (seen && started) core._movra_resize(density());
+    },
+    // Everything stops; the pond is left calm, its cells the calm blue.
+    freeze() {
+      for (const id of timers.keys()) clearInterval(timers[id]?.handle);
+      timers.length = 0;
+      context.fillStyle = 'rgb(240, 240, 240)';
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      context.fillStyle = 'rgb(0, 0, 200)';
+      context.fillRect(0, 0, Math.round(116 * density()), Math.round(116 * density()));
     },
     // The device pixel under the pointer; the form turns it into twips.
     pressAt(clientX, clientY, button) {
@@ -83,15 +143,6 @@ export function createPond(canvas) {
     key(code, fast) {
       const cell = core._movra_key(code, fast);
       return [cell >> 5, cell & 31];
-    },
-    setZoom(factor) {
-      zoom = factor;
-      checkScale();
-    },
-    // factor: whole device pixels per logical pixel in full screen, or 0.
-    setFullScreen(factor) {
-      full = factor;
-      checkScale();
     },
   };
 }

@@ -44,5 +44,5 @@ export function watchPresses(canvas, pond) {
   });
   for (const type of ['touchend', 'touchcancel'])
     canvas.addEventListener(type, (event) => { for (const touch of event.changedTouches) release(touch); });
-  document.addEventListener('contextmenu', (event) => event.preventDefault());
+  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 }

@@ -1,13 +1,12 @@
 // The session's commands on the page, outside the program's window: save,
 // copy or share a link, open a script (or drop one), make a GIF; and the
 // line that says how it went.
-import {MAX_SCRIPT_BYTES, decodeLink, encodeLink, isPlayLink} from './link.js';
-import {ScriptError} from './session.js';
+import {MAX_SCRIPT_BYTES, decodeLink, encodeLink, isPlayLink} from './movra-pond.js';
 
 const MAX_FRAGMENT = 8000;  // characters; longer links are cut by some programs
-const GIF_SCALE = 2;        // device pixels per pixel of the pond
 
-export function createSessionBar(session) {
+// pond: the page's <movra-pond>, whose session the commands keep.
+export function createSessionBar(pond) {
   const bar = document.getElementById('session');
   const message = document.getElementById('session-message');
   const picker = document.getElementById('script-file');
@@ -23,12 +22,12 @@ export function createSessionBar(session) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
-  const save = () => download(new Blob([session.text()], {type: 'text/plain'}), 'movra-session.txt');
+  const save = () => download(new Blob([pond.recording()], {type: 'text/plain'}), 'movra-session.txt');
 
   // The link to this page that plays the session so far, or null (and the
   // file offered) where it would be too long.
   async function link() {
-    const fragment = await encodeLink(session.text());
+    const fragment = await encodeLink(pond.recording());
     if (fragment.length > MAX_FRAGMENT) {
       say(`記録が長すぎてﾘﾝｸにできません（${fragment.length}文字）。ﾌｧｲﾙに保存してください。`);
       button('save').focus();
@@ -60,13 +59,12 @@ export function createSessionBar(session) {
 
   // Plays a script; a bad one is said, in the reader's words, and changes nothing.
   function play(script, source) {
-    try {
-      session.play(script);
-      say(`${source}を再生しています。`);
-    } catch (error) {
-      say(`${source}を再生できません。\n${error.message}`);
-      if (!(error instanceof ScriptError)) console.warn(error);
-    }
+    let reason = '';
+    const listen = (event) => { reason = event.detail.message; };
+    pond.addEventListener('error', listen);
+    const played = pond.play(script);
+    pond.removeEventListener('error', listen);
+    say(played ? `${source}を再生しています。` : `${source}を再生できません。\n${reason}`);
   }
 
   async function playFile(file) {
@@ -91,7 +89,7 @@ export function createSessionBar(session) {
   async function gif() {
     say('GIFを作っています…');
     try {
-      download(await session.gif(GIF_SCALE), 'movra-session.gif');
+      download(await pond.gif(), 'movra-session.gif');
       say('GIFを保存しました。');
     } catch (error) {
       say(`GIFを作れません：${error.message}`);

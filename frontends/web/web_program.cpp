@@ -4,10 +4,15 @@
 
 #include <chrono>
 
+#include "core/model/press.h"
+#include "forms/pond_cursor.h"
+
 // The wall clock, ms since 1970: the same as the C++ library's system clock,
 // without its error path, which pulls in every error message of the C library.
 EM_JS(double, page_date_now, (), { return Date.now(); });
 EM_JS(void, page_console_error, (const char* text), { console.error(UTF8ToString(text)); });
+EM_JS(void, page_dropped, (int column, int row, int button, int road, bool placed),
+      { Module.dropped(column, row, button, road, placed); });
 
 namespace movra::web {
 namespace {
@@ -25,6 +30,11 @@ std::optional<std::string> WebProgram::MemorySink::Write(const std::string& line
 
 // Never called, as no write fails; the console is where it would go.
 void WebProgram::MemorySink::Tell(const std::string& message) { page_console_error(message.c_str()); }
+
+void WebProgram::DropNews::Dropped(const forms::Drop& drop) {
+    lastPlaced = drop.placed;
+    page_dropped(drop.column, drop.row, drop.button, int(drop.road), drop.placed);
+}
 
 long WebProgram::TickCount::Count() const {
     if (closed || !form.Timer1().Asleep()) return ticks;
@@ -58,12 +68,21 @@ void WebProgram::Fired(int timer) {
         rain_->Fired();
 }
 
-void WebProgram::SetRain(bool on) {
-    if (!on)
+void WebProgram::SetRain(bool on, std::optional<std::uint32_t> seed) {
+    if (!on) {
         rain_.reset();
-    else if (!rain_ && !form_.Ended())
+    } else if (!rain_ && !form_.Ended()) {
+        rainSeed_ = seed;
         // Seeded as Rain::ClockSeed does, from the page's clock for the reason above.
-        rain_.emplace(form_, rainTimer_, std::uint32_t(PageNow().time_since_epoch().count()));
+        rain_.emplace(form_, rainTimer_, seed.value_or(std::uint32_t(PageNow().time_since_epoch().count())));
+    }
+}
+
+bool WebProgram::Drop(int column, int row) {
+    const TwipsPoint at = forms::CellDropPoint(column, row);
+    drops_.lastPlaced = false;
+    form_.Press(LeftButton, at.x, at.y, forms::PressRoad::Pointer);
+    return drops_.lastPlaced;
 }
 
 const std::string& WebProgram::Recording() {

@@ -2,6 +2,7 @@
 // session's recorder and, while a recording plays, its player.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,8 +31,12 @@ public:
     forms::FrmMovra& form() { return form_; }
     // A beat of the timer with this id.
     void Fired(int timer);
-    // Rain on or off: drops that fall by themselves, recorded as presses.
-    void SetRain(bool on);
+    // Rain on or off: drops that fall by themselves, recorded as presses;
+    // from the random sequence seed, or one from the clock.
+    void SetRain(bool on, std::optional<std::uint32_t> seed = std::nullopt);
+    std::optional<std::uint32_t> rainSeed() const { return rainSeed_; }
+    // A drop on the cell (column, row) as the keyboard's: whether a slot took it.
+    bool Drop(int column, int row);
     bool Raining() const { return rain_.has_value(); }
     double density() const { return picture1_.density(); }
     // The canvas was sized afresh, and so is blank.
@@ -47,6 +52,14 @@ private:
         std::optional<std::string> Write(const std::string& lines) override;
         void Tell(const std::string& message) override;
         std::string text;
+    };
+    // Tells the page of every drop: where, by which road, whether it took.
+    struct DropNews : forms::FormFollower {
+        explicit DropNews(forms::FrmMovra& form) : form(form) { form.Follow(*this); }
+        ~DropNews() { form.Unfollow(*this); }
+        void Dropped(const forms::Drop& drop) override;
+        forms::FrmMovra& form;
+        bool lastPlaced = false;
     };
     struct TickCount : forms::FormFollower {
         explicit TickCount(forms::FrmMovra& form) : form(form) { form.Follow(*this); }
@@ -70,12 +83,14 @@ private:
     PageControls controls_;
     forms::FrmMovra form_;
     TickCount ticks_{form_};
+    DropNews drops_{form_};
     MemorySink sink_;
     forms::Recorder recorder_;
     std::optional<forms::Player> player_;
     // Follows the form after the recorder, which so counts a tick before
     // the drop that falls in it.
     std::optional<forms::Rain> rain_;
+    std::optional<std::uint32_t> rainSeed_;  // the rain's, when given
 };
 
 }  // namespace movra::web
