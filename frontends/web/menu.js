@@ -27,7 +27,7 @@ function makePanel(part, caption, client) {
   const close = make('button', {type: 'button', className: 'close', textContent: '×'});
   close.setAttribute('aria-label', '閉じる');
   const title = make('span', {id: `${part}-caption`, textContent: caption});
-  const panel = make('div', {className: 'window dialog', hidden: true},
+  const panel = make('div', {id: part, className: 'window dialog', hidden: true},
       make('div', {className: 'title-bar'}, title, close), client);
   panel.setAttribute('part', part);
   panel.setAttribute('role', 'dialog');
@@ -66,7 +66,7 @@ export function createMenu({root, host, home, assets, onChoose}) {
   });
   const separator = make('div', {className: 'separator'});
   separator.setAttribute('role', 'separator');
-  const menu = make('div', {className: 'menu', hidden: true}, items[0], items[1], separator, items[2]);
+  const menu = make('div', {id: 'menu', className: 'menu', hidden: true}, items[0], items[1], separator, items[2]);
   menu.setAttribute('part', 'menu');
   menu.setAttribute('role', 'menu');
 

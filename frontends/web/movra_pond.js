@@ -52,8 +52,10 @@ function createInside(element) {
   root.adoptedStyleSheets = [sharedStyle()];
   const canvas = make('canvas', {part: 'pond', width: 120, height: 119, tabindex: 0, role: 'application',
     lang: 'en', 'aria-label': TEXTS.pondName, 'aria-describedby': 'keys'});
-  const status = make('p', {class: 'unseen', role: 'status', lang: 'en'});
+  const status = make('p', {id: 'pond-status', class: 'unseen', role: 'status', lang: 'en'});
   root.append(canvas, make('p', {id: 'keys', hidden: '', lang: 'en'}, TEXTS.pondDescription), status);
+  // The browser's own menu would hide the pond's, which a right press opens.
+  root.addEventListener('contextmenu', (event) => event.preventDefault());
 
   const tell = (type, detail = null) =>
     element.dispatchEvent(new CustomEvent(type, {bubbles: true, composed: true, detail}));
@@ -65,14 +67,19 @@ function createInside(element) {
     endError: null,  // the run-time error that ended the pond, if one did
     error: (message) => element.dispatchEvent(new CustomEvent('error', {detail: {message}})),
   };
-  inside.pond = createPond(canvas, {onRest: () => tell('movra-rest'), onWake: () => tell('movra-wake')});
+  inside.ready = new Promise((resolve) => { inside.resolveReady = resolve; });
+  inside.pond = createPond(canvas, {
+    onRest: () => tell('movra-rest'),
+    onWake: () => tell('movra-wake'),
+    // The first tick paints the calm pond: the frame after it shows it.
+    onFirstTick: () => requestAnimationFrame(() => inside.resolveReady()),
+  });
   const pond = inside.pond;
   const menu = createMenu({root, host: element, home: canvas, assets: () => MovraPond.wasmUrl,
     onChoose: (item) => inside.core._movra_menu(item)});
   watchPresses(canvas, pond);
   watchKeys(canvas, pond.key, status);
 
-  inside.ready = new Promise((resolve) => { inside.resolveReady = resolve; });
   new ResizeObserver(([entry]) => pond.setBox(entry.contentRect.width, entry.contentRect.height)).observe(element);
   // Off screen or in a hidden tab the pond paints nothing; its model runs on.
   let onScreen = true;
@@ -113,12 +120,6 @@ function createInside(element) {
     });
     inside.session = createSession(inside.core);
     pond.start(inside.core);
-    // The first tick paints the calm pond: the frame after it shows it.
-    const firstTick = () => {
-      if (inside.core._movra_ticks() >= 1) requestAnimationFrame(inside.resolveReady);
-      else setTimeout(firstTick, 20);
-    };
-    firstTick();
     inside.setRain();
     const address = element.getAttribute('play');
     if (address) await inside.playAddress(address);

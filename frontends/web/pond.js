@@ -9,8 +9,9 @@ const TIMER1 = 0;  // the form's own timer; the rain's is 1
 
 const cssColour = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
 
-// onRest(), onWake(): the form's timer fell asleep, or woke.
-export function createPond(canvas, {onRest, onWake}) {
+// onRest(), onWake(): the form's timer fell asleep, or woke; onFirstTick():
+// the form's timer ticked for the first time.
+export function createPond(canvas, {onRest, onWake, onFirstTick}) {
   const context = canvas.getContext('2d');
   let core = null;
   let started = false;  // the form is loaded on the canvas
@@ -73,6 +74,10 @@ export function createPond(canvas, {onRest, onWake}) {
       for (let beat = 0; beat < due && timers[id] === timer; ++beat) {
         ++timer.beats;
         core._movra_timer(id);
+        if (id === TIMER1 && onFirstTick) {
+          onFirstTick();
+          onFirstTick = null;
+        }
       }
     }, intervalMs);
     timers[id] = timer;

@@ -44,5 +44,4 @@ export function watchPresses(canvas, pond) {
   });
   for (const type of ['touchend', 'touchcancel'])
     canvas.addEventListener(type, (event) => { for (const touch of event.changedTouches) release(touch); });
-  canvas.addEventListener('contextmenu', (event) => event.preventDefault());
 }

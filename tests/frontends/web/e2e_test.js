@@ -13,7 +13,7 @@ const CALM = 200;
 // checked against the colour the model says the cell shows; with the
 // keyboard's cursor at [col, row], the yellow frame one pixel wide round that cell.
 function ReadPond(cursor = null) {
-  const canvas = document.getElementById('pond');
+  const canvas = document.getElementById('pond').shadowRoot.querySelector('canvas');
   const scale = canvas.width / 120;
   const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
   const rgb = (x, y) => Array.from(pixels.subarray((y * canvas.width + x) * 4, (y * canvas.width + x) * 4 + 3));
@@ -41,6 +41,11 @@ function ReadPond(cursor = null) {
       if ((x >= edge(116) || y >= edge(116)) && rgb(x, y).join() !== '240,240,240')
         wrong.push(`strip pixel ${x},${y}: ${rgb(x, y)}`);
   return {width: canvas.width, height: canvas.height, wrong: wrong.slice(0, 5), wrongCount: wrong.length, blue};
+}
+
+// The element with the focus, and whether its pond shows the keyboard's focus ring.
+function FocusedPond() {
+  return [document.activeElement.id, document.activeElement.shadowRoot.activeElement.matches(':focus-visible')];
 }
 
 // Cells of a blue other than calm, with their distance from (col, row) in cells.
@@ -85,7 +90,7 @@ test('the page in headless Chromium', async (t) => {
 
     await t.test('the calm pond, painted in device pixels', async () => {
       assert.equal(await page.title(), 'Movra Ver0.61');
-      assert.equal(await page.locator('#main-window .title-bar').textContent(), 'Movra Ver0.61');
+      assert.equal(await page.locator('#main-window > .title-bar').textContent(), 'Movra Ver0.61');
       assert.deepEqual([pond.width, pond.height], [120, 119]);
       assert.equal(await page.locator('#main-client').evaluate((e) => `${e.offsetWidth}x${e.offsetHeight}`), '123x121');
       const state = await page.evaluate(ReadPond);
@@ -117,8 +122,7 @@ test('the page in headless Chromium', async (t) => {
     await t.test('a click drops a source and a ring spreads round it', async () => {
       await page.mouse.click(...at(64, 36));  // column 17, row 10
       // The pond takes the focus for its keys, without the keyboard's ring.
-      assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.activeElement.matches(':focus-visible')]),
-          ['pond', false]);
+      assert.deepEqual(await page.evaluate(FocusedPond), ['pond', false]);
       await waitTicks(6);
       const state = await page.evaluate(ReadPond);
       assert.equal(state.wrongCount, 0, state.wrong.join('\n'));
@@ -173,7 +177,7 @@ test('the page in headless Chromium', async (t) => {
       const seen = async (ratio, name) => {
         await session.send('Emulation.setDeviceMetricsOverride',
             {width: 900 / ratio, height: 600 / ratio, deviceScaleFactor: ratio, mobile: false});
-        await fresh.waitForFunction((width) => document.getElementById('pond').width === width, 120 * ratio);
+        await fresh.waitForFunction((width) => document.getElementById('pond').shadowRoot.querySelector('canvas').width === width, 120 * ratio);
         const state = await fresh.evaluate(ReadPond, [18, 17]);
         assert.equal(state.wrongCount, 0, state.wrong.join('\n'));
         // By the protocol itself: Playwright's screenshot puts its own ratio back.
@@ -185,12 +189,11 @@ test('the page in headless Chromium', async (t) => {
         await fresh.goto(server.url);
         await fresh.waitForFunction(() => window.movraPage && movraPage.ticks >= 2);
         await fresh.keyboard.press('Tab');
-        assert.deepEqual(await fresh.evaluate(() => [document.activeElement.id, document.activeElement.matches(':focus-visible')]),
-            ['pond', true]);
+        assert.deepEqual(await fresh.evaluate(FocusedPond), ['pond', true]);
         // Whether the pond's keys were kept from the browser (which would scroll or open its menu).
         await fresh.evaluate(() => {
           window.keptKeys = [];
-          document.addEventListener('keydown', (e) => e.target.id === 'pond' && !['Shift', 'Control'].includes(e.key) &&
+          document.addEventListener('keydown', (e) => e.composedPath()[0].localName === 'canvas' && !['Shift', 'Control'].includes(e.key) &&
               keptKeys.push(e.defaultPrevented || e.key));
         });
         for (const key of ['ArrowRight', 'ArrowRight', 'ArrowRight', 'ArrowDown', 'ArrowDown']) await fresh.keyboard.press(key);
@@ -207,7 +210,10 @@ test('the page in headless Chromium', async (t) => {
         const menu = await fresh.locator('#menu').boundingBox();
         const box = await fresh.locator('#pond').boundingBox();
         assert.deepEqual([menu.x, menu.y], [box.x + 17 * 4 + 1, box.y + 16 * 4 + 1], 'the menu not at the cursor\'s cell');
-        const focused = () => fresh.evaluate(() => document.activeElement.dataset.command ?? document.activeElement.id);
+        const focused = () => fresh.evaluate(() => {
+          const inner = document.activeElement.shadowRoot?.activeElement;
+          return inner?.dataset.command ?? (inner?.id || document.activeElement.id);
+        });
         assert.equal(await focused(), 'help');
         await fresh.keyboard.press('ArrowDown');
         assert.equal(await focused(), 'version');
@@ -243,8 +249,8 @@ test('the page in headless Chromium', async (t) => {
           background: getComputedStyle(main).backgroundColor};
       });
       const factor = Math.min(Math.floor(screen.width / 120), Math.floor(screen.height / 119));
-      await page.waitForFunction((width) => document.getElementById('pond').width === width, 120 * factor);
-      const box = await page.locator('#pond').boundingBox();
+      await page.waitForFunction((width) => document.getElementById('pond').shadowRoot.querySelector('canvas').width === width, 120 * factor);
+      const box = await page.locator('#pond canvas').boundingBox();
       const device = [box.x, box.y, box.width, box.height].map((css) => css * screen.ratio);
       assert.deepEqual(device, [Math.floor((screen.width - 120 * factor) / 2), Math.floor((screen.height - 119 * factor) / 2),
         120 * factor, 119 * factor], `${JSON.stringify(screen)}: factor ${factor}`);
@@ -258,7 +264,7 @@ test('the page in headless Chromium', async (t) => {
       assert.equal(state.wrongCount, 0, state.wrong.join('\n'));
       if (process.env.MOVRA_SHOTS) await page.screenshot({path: `${process.env.MOVRA_SHOTS}/full-screen.png`});
       await page.evaluate(() => document.exitFullscreen());
-      await page.waitForFunction(() => document.getElementById('pond').width === 240);
+      await page.waitForFunction(() => document.getElementById('pond').shadowRoot.querySelector('canvas').width === 240);
       assert.deepEqual(await page.locator('#pond').boundingBox(), pond);
     });
 
@@ -281,7 +287,7 @@ test('the page in headless Chromium', async (t) => {
       const session = await page.context().newCDPSession(page);
       await session.send('Emulation.setDeviceMetricsOverride',
           {width: 900, height: 500, deviceScaleFactor: 1.5, mobile: false});
-      await page.waitForFunction(() => document.getElementById('pond').width === 180);
+      await page.waitForFunction(() => document.getElementById('pond').shadowRoot.querySelector('canvas').width === 180);
       const state = await page.evaluate(ReadPond);
       assert.deepEqual([state.width, state.height], [180, 179]);
       assert.equal(state.wrongCount, 0, state.wrong.join('\n'));
@@ -314,7 +320,7 @@ test('the page in headless Chromium', async (t) => {
       const cut = await about.locator('.label').evaluateAll((list) =>
         list.filter((l) => l.scrollWidth > l.clientWidth).map((l) => l.id));
       assert.deepEqual(cut, [], 'labels cut off');
-      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'ＯＫ');
+      assert.equal(await page.evaluate(() => document.activeElement.shadowRoot.activeElement.textContent), 'ＯＫ');
       assert.equal(await about.locator('.client').evaluate((e) => `${e.offsetWidth}x${e.offsetHeight}`), '331x207');
       await page.keyboard.press('Escape');
       assert.ok(await about.isVisible(), 'Esc closed the about box');
@@ -347,7 +353,7 @@ test('the page in headless Chromium', async (t) => {
       const stopped = await ticks();
       await page.waitForTimeout(600);
       assert.equal(await ticks(), stopped);
-      await page.evaluate(() => document.getElementById('pond').dispatchEvent(
+      await page.evaluate(() => document.getElementById('pond').shadowRoot.querySelector('canvas').dispatchEvent(
           new MouseEvent('mousedown', {buttons: 2, button: 2, bubbles: true})));
       assert.ok(!(await menuVisible()), 'a press still acts after the end');
     });
@@ -359,14 +365,14 @@ test('the page in headless Chromium', async (t) => {
   }
 });
 
-// Runs in the page before its scripts: the callbacks of the timers pond.js
-// sets, and the time and tick count of each press, for the rest checks; and
+// Runs in the page before its scripts: the callbacks of the timers the
+// element sets, and the time and tick count of each press, for the rest checks; and
 // any policy violation as a console error.
 function Watch() {
   window.pageTimers = [];
   for (const name of ['setTimeout', 'setInterval']) {
     const real = window[name];
-    window[name] = (callback, ...rest) => (/\/pond\.js/.test(new Error().stack)
+    window[name] = (callback, ...rest) => (/\/movra-pond\.js/.test(new Error().stack)
       ? real(() => { pageTimers.push(performance.now()); callback(); }, ...rest)
       : real(callback, ...rest));
   }
@@ -396,7 +402,7 @@ test('the page as an app: structure, installing, resting, the app window, offlin
       await page.mouse.click(...cell(pond, 20, 20), {button: 'right'});
       assert.deepEqual(await audit(), []);
       await page.keyboard.press('a');
-      assert.deepEqual(await audit(), [['color-contrast', ['#label1']]]);
+      assert.deepEqual(await audit(), [['color-contrast', ['#pond,#label1']]]);
       await page.keyboard.press('Enter');
       assert.equal(await page.getByRole('application', {name: 'Movra pond'}).count(), 1);
     });
@@ -431,10 +437,10 @@ test('the page as an app: structure, installing, resting, the app window, offlin
       const emulate = (width, height, deviceScaleFactor) => session.send('Emulation.setDeviceMetricsOverride',
           {width, height, deviceScaleFactor, mobile: false});
       await emulate(200, 150, 2);
-      await page.waitForFunction(() => document.getElementById('pond').width === 240);
+      await page.waitForFunction(() => document.getElementById('pond').shadowRoot.querySelector('canvas').width === 240);
       assert.equal((await page.evaluate(ReadPond)).wrongCount, 0);
       await emulate(400, 300, 1);
-      await page.waitForFunction(() => document.getElementById('pond').width === 120);
+      await page.waitForFunction(() => document.getElementById('pond').shadowRoot.querySelector('canvas').width === 120);
       assert.equal(await timers(), resting, 'timer callbacks at rest');
       // Pressed halfway between two ticks, where a timer started afresh would be 50 ms off.
       await page.waitForFunction(() => (performance.now() - pageTimers.at(-1)) % 100 >= 45);

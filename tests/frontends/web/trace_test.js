@@ -13,7 +13,8 @@ const path = require('node:path');
 const test = require('node:test');
 
 const root = path.resolve(__dirname, '../../..');
-const createMovra = require(path.join(root, 'build/web/movra.js'));
+// The compiled form's glue, as the element bundles it, and its module.
+const compiled = path.join(root, 'build/wasm/frontends/web/compiled');
 const wasmBinary = fs.readFileSync(path.join(root, 'build/web/movra.wasm'));
 const scriptsDir = path.join(__dirname, 'scripts');
 const scripts = fs.readdirSync(scriptsDir).filter((name) => name.endsWith('.txt')).sort();
@@ -49,10 +50,11 @@ Object.defineProperty(performance, 'now', {value: () => now, configurable: true,
 // rectangles filled, as box lines in twips, and 'popup'; a rectangle over
 // the whole canvas is 'blank'.
 async function Fresh(density = 1) {
-  const page = {density, lines: [], ticks: 0, timers: [], error: null, ended: false, helps: 0, versions: 0, placed: {}};
+  const page = {density, lines: [], ticks: 0, timers: [], error: null, ended: false, helps: 0, versions: 0, placed: {}, drops: []};
   // The form's Timer1 (id 0); the rain's is id 1.
   Object.defineProperty(page, 'timer', {get: () => page.timers[0] ?? null});
   const twips = (device) => (device * 15) / page.density;
+  const {default: createMovra} = await import(path.join(compiled, 'movra.js'));
   const core = await createMovra({
     wasmBinary,  // the page's module is for browsers, which fetch it themselves
     fillRect(left, top, width, height, colour) {
@@ -67,6 +69,7 @@ async function Fresh(density = 1) {
     place(id, ...at) { page.placed[id] = at; },
     showError(text) { page.error = text; },
     end() { page.ended = true; },
+    dropped(...drop) { page.drops.push(drop.join(' ')); },
   });
   core._movra_start(density);
   page.lines = [];
@@ -284,16 +287,41 @@ test('the C interface', async (t) => {
     const {core, page} = await Fresh();
     const drops = () => (page.recording().match(/^press .* 1$/gm) ?? []).length;
     page.tick(2);  // at rest: the rain's own timer wakes the pond for each drop
-    core._movra_rain(true);
+    core._movra_rain(true, -1);
     page.tick(150);
     assert.ok(drops() >= 5, `${drops()} drops in 150 ticks, one due every 1 to 19`);
     assert.deepEqual(page.lines, ReplayTrace(page.recording()));
     assert.equal(page.play('tick 5\n'), null);
     page.tick(60);
     assert.ok(drops() >= 2, 'no rain over the recording played');
-    core._movra_rain(false);
+    core._movra_rain(false, -1);
     const stopped = drops();
     page.tick(60);
     assert.equal(drops(), stopped, 'rain after it stopped');
+  });
+
+  await t.test('drops are told with their cell, road and slot; a drop from code lands as a key\'s; a seeded rain is the same each time', async () => {
+    const {core, page} = await Fresh();
+    page.tick(2);
+    assert.equal(core._movra_drop(17, 9), 1);
+    assert.equal(core._movra_drop(30, 9), 0, 'a drop off the drawn cells');
+    core._movra_press(1, 64, 36, 1);  // column 17, row 10
+    core._movra_press(2, 64, 36, 1);  // the menu: no drop
+    for (let drop = 0; drop < 9; ++drop) core._movra_drop(1, 1);
+    // Drop, then column, row, button, road (0 pointer, 1 key, 2 rain, 3 recording), taken.
+    assert.deepEqual(page.drops.slice(0, 3), ['17 9 1 0 1', '17 10 1 0 1', '1 1 1 0 1']);
+    assert.deepEqual(page.drops.slice(-2), ['1 1 1 0 1', '1 1 1 0 0']);
+    assert.match(page.recording(), /\npress 975 495 1\n/);  // a quarter of a cell into (17, 9)
+
+    const rain = async (seed) => {
+      const run = await Fresh();
+      run.core._movra_rain(true, seed);
+      run.page.tick(100);
+      return run.page.drops;
+    };
+    const first = await rain(7);
+    assert.ok(first.length >= 3 && first.every((drop) => / 1 2 1$/.test(drop)), first.join(', '));
+    assert.deepEqual(await rain(7), first);
+    assert.notDeepEqual(await rain(8), first);
   });
 });
