@@ -16,15 +16,16 @@ function PageState() {
   const shown = [];
   for (let col = 1; col <= 29; ++col)
     for (let row = 1; row <= 29; ++row) shown.push((movraPage.shownColour(col, row) >> 16) & 255);
-  const visible = (id) => getComputedStyle(document.getElementById(id)).display !== 'none' &&
-                          document.getElementById(id).offsetWidth > 0;
+  // The menu and the panels are the pond's own.
+  const part = (id) => document.getElementById('pond').shadowRoot.getElementById(id);
+  const visible = (id) => getComputedStyle(part(id)).display !== 'none' && part(id).offsetWidth > 0;
   return {
     ticks: movraPage.ticks,
     stirred: shown.filter((blue) => blue !== 200).length,
     menu: visible('menu'),
     about: visible('about'),
     ok: ((style) => [style.appearance, style.color, style.backgroundColor])(
-        getComputedStyle(document.getElementById('about-ok'))),
+        getComputedStyle(part('about-ok'))),
     errors: window.movraErrors || [],
   };
 }

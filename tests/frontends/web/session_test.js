@@ -81,9 +81,10 @@ test('recordings in the page', async (t) => {
   // The pages' time stands still but when the test runs it on.
   await context.clock.install();
   await context.clock.pauseAt(Date.now() + 1000);
+  // The page is open once its pond has shown its first frame, a tick in.
   const open = async (p, url) => {
     await p.goto(url);
-    await p.waitForFunction(() => window.movraPage);
+    while (!(await p.evaluate(() => Boolean(window.movraPage)))) await context.clock.runFor(20);
   };
   // Runs the clock until the page has run tick n of its pond.
   const runToTick = async (p, n) => {
