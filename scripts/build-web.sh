@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the web version (the core in WebAssembly and its page) into build/web/.
-# Arguments go to CMake, such as -DMOVRA_MAKER=... for the about panel.
+# Builds the web version into build/web/ (the <movra-pond> element, the core in
+# WebAssembly, its page and embed.html) and packs the element for npm into
+# build/npm/. Arguments go to CMake, such as -DMOVRA_MAKER=... for the about panel.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Emscripten's optimiser needs Node.js modules from Debian's own folder.
@@ -22,3 +23,11 @@ for file in build/web/*; do
 done
 echo "Built build/web/: $bytes bytes, $sent compressed"
 ((bytes <= limit)) || { echo "build-web.sh: the site is $bytes bytes, above $limit" >&2; exit 1; }
+# The element's own files, compressed, at most 48 KiB.
+element=$(($(gzip -9c build/web/movra-pond.js | wc -c) + $(gzip -9c build/web/movra.wasm | wc -c)))
+echo "The element: $element bytes compressed"
+((element <= 48 * 1024)) || { echo "build-web.sh: the element is $element bytes compressed, above 48 KiB" >&2; exit 1; }
+rm -rf build/npm
+mkdir -p build/npm
+npm pack --silent --pack-destination build/npm build/wasm/frontends/web/npm >/dev/null
+echo "Packed build/npm/$(cd build/npm && ls)"

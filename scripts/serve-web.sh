@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Serves build/web/ on localhost; the port is the first argument (default 8000).
+# Serves build/web/ on localhost, to any page's origin as static hosts do (so
+# another local page can load the element); the port is the first argument
+# (default 8000).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 port=${1:-8000}
@@ -11,7 +13,14 @@ fail() { echo "serve-web.sh: $*" >&2; exit 2; }
 exec python3 - "$((10#$port))" <<'EOF'
 import functools, http.server, sys
 port = int(sys.argv[1])
-handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory="build/web")
+
+# As static hosts serve it: any page may load the element from here.
+class Handler(http.server.SimpleHTTPRequestHandler):
+    def end_headers(self):
+        self.send_header("Access-Control-Allow-Origin", "*")
+        super().end_headers()
+
+handler = functools.partial(Handler, directory="build/web")
 try:
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
 except OSError as error:

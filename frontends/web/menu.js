@@ -10,8 +10,10 @@ const ITEMS = [['help', TEXTS.mnuHelp], ['version', TEXTS.mnuVersion], ['end', T
 const viewWidth = () => document.documentElement.clientWidth;
 const viewHeight = () => document.documentElement.clientHeight;
 
-function make(tag, properties = {}, ...children) {
-  const element = Object.assign(document.createElement(tag), properties);
+// An element with these attributes and children.
+export function make(tag, attributes = {}, ...children) {
+  const element = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
   element.append(...children);
   return element;
 }
@@ -19,20 +21,14 @@ function make(tag, properties = {}, ...children) {
 // A caption whose "&" marks its access key, shown underlined.
 function captionWithKey(caption) {
   const [before, after] = caption.split('&');
-  return [before, make('u', {textContent: after[0]}), after.slice(1)];
+  return [before, make('u', {}, after[0]), after.slice(1)];
 }
 
 // A panel of the desktop's look: a title bar with its close box over the client.
 function makePanel(part, caption, client) {
-  const close = make('button', {type: 'button', className: 'close', textContent: '×'});
-  close.setAttribute('aria-label', '閉じる');
-  const title = make('span', {id: `${part}-caption`, textContent: caption});
-  const panel = make('div', {id: part, className: 'window dialog', hidden: true},
-      make('div', {className: 'title-bar'}, title, close), client);
-  panel.setAttribute('part', part);
-  panel.setAttribute('role', 'dialog');
-  panel.setAttribute('aria-labelledby', title.id);
-  return panel;
+  const close = make('button', {type: 'button', class: 'close', 'aria-label': '閉じる'}, '×');
+  return make('div', {id: part, class: 'window dialog', hidden: '', part, role: 'dialog', 'aria-labelledby': `${part}-caption`},
+      make('div', {class: 'title-bar'}, make('span', {id: `${part}-caption`}, caption), close), client);
 }
 
 // Moves a shown panel back inside the viewport where its place would put it
@@ -58,25 +54,19 @@ function keepInside(panel, left, top) {
 // folder of the help document and the logo.
 export function createMenu({root, host, home, assets, onChoose}) {
   const items = ITEMS.map(([command, caption]) => {
-    const item = make('div', {className: 'item', tabIndex: -1}, ...captionWithKey(caption));
-    Object.assign(item.dataset, {command, key: caption.split('&')[1][0].toLowerCase()});
-    item.setAttribute('role', 'menuitem');
-    item.setAttribute('aria-keyshortcuts', item.dataset.key.toUpperCase());
-    return item;
+    const key = caption.split('&')[1][0];
+    return make('div', {class: 'item', tabindex: -1, role: 'menuitem', 'data-command': command,
+      'data-key': key.toLowerCase(), 'aria-keyshortcuts': key}, ...captionWithKey(caption));
   });
-  const separator = make('div', {className: 'separator'});
-  separator.setAttribute('role', 'separator');
-  const menu = make('div', {id: 'menu', className: 'menu', hidden: true}, items[0], items[1], separator, items[2]);
-  menu.setAttribute('part', 'menu');
-  menu.setAttribute('role', 'menu');
+  const menu = make('div', {id: 'menu', class: 'menu', hidden: '', part: 'menu', role: 'menu'},
+      items[0], items[1], make('div', {class: 'separator', role: 'separator'}), items[2]);
 
-  const labels = ['label1', 'label2', 'label3', 'label4', 'label5'].map((id, i) =>
-    make('div', {className: 'label', id, textContent: TEXTS.labels[i]}));
-  const ok = make('button', {type: 'button', className: 'ok', id: 'about-ok', textContent: TEXTS.command1});
+  const labels = TEXTS.labels.map((text, i) => make('div', {class: 'label', id: `label${i + 1}`}, text));
+  const ok = make('button', {type: 'button', class: 'ok', id: 'about-ok'}, TEXTS.command1);
   const logo = make('img', {id: 'image1', alt: ''});
   const about = makePanel('about', TEXTS.aboutCaption,
-      make('div', {className: 'client about-client'}, logo, ...labels, make('div', {id: 'line1'}), ok));
-  const frame = make('iframe', {className: 'help-client', title: TEXTS.helpCaption});
+      make('div', {class: 'client about-client'}, logo, ...labels, make('div', {id: 'line1'}), ok));
+  const frame = make('iframe', {class: 'help-client', title: TEXTS.helpCaption});
   const help = makePanel('help', TEXTS.helpCaption, frame);
   root.append(menu, about, help);
 

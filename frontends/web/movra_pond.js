@@ -6,7 +6,7 @@ import STYLE from 'movra-style';
 import {TEXTS} from 'movra-texts';
 import {watchKeys} from './keys.js';
 import {MAX_SCRIPT_BYTES, decodeLink, isPlayLink} from './link.js';
-import {createMenu} from './menu.js';
+import {createMenu, make} from './menu.js';
 import {createPond} from './pond.js';
 import {watchPresses} from './presses.js';
 import {createSession} from './session.js';
@@ -36,13 +36,6 @@ function sharedStyle() {
 
 const zoomOf = (value) => (/^[1-8]$/.test(value ?? '') ? Number(value) : 0);
 const seedOf = (value) => (/^\d{1,10}$/.test(value ?? '') && Number(value) <= 0xffffffff ? Number(value) : -1);
-
-function make(tag, attributes, text = '') {
-  const element = document.createElement(tag);
-  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
-  element.textContent = text;
-  return element;
-}
 
 // What one element keeps: its shadow root's parts, its compiled form once
 // started, and its session.
@@ -91,13 +84,12 @@ function createInside(element) {
   document.addEventListener('visibilitychange', seen);
 
   inside.start = async () => {
+    // After the module that imported this one has run, which may set wasmUrl.
+    await Promise.resolve();
     const module = await compiledForm(MovraPond.wasmUrl);
     inside.core = await createMovra({
       ...pond.controls,
-      instantiateWasm: (imports, receive) => {
-        WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
-        return {};
-      },
+      wasm: module,
       popup(x, y, byKeyboard) {
         if (!element.hasAttribute('menu')) return;
         menu.open(...pond.clientPoint(x, y), byKeyboard);
@@ -155,7 +147,7 @@ function createInside(element) {
 const insides = new WeakMap();  // element -> what it keeps
 
 export class MovraPond extends HTMLElement {
-  static get observedAttributes() { return ['rain', 'rain-seed', 'zoom']; }
+  static get observedAttributes() { return ['rain', 'rain-seed', 'zoom', 'play']; }
 
   constructor() {
     super();
@@ -173,7 +165,9 @@ export class MovraPond extends HTMLElement {
   attributeChangedCallback(name) {
     const inside = insides.get(this);
     if (name === 'zoom') inside.pond.setZoom(zoomOf(this.getAttribute('zoom')));
-    else inside.setRain();
+    // Once started; at the start the attribute is read.
+    else if (name === 'play' && inside.session && this.getAttribute('play')) inside.playAddress(this.getAttribute('play'));
+    else if (name !== 'play') inside.setRain();
   }
 
   get rain() { return this.hasAttribute('rain'); }

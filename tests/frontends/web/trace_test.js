@@ -56,7 +56,7 @@ async function Fresh(density = 1) {
   const twips = (device) => (device * 15) / page.density;
   const {default: createMovra} = await import(path.join(compiled, 'movra.js'));
   const core = await createMovra({
-    wasmBinary,  // the page's module is for browsers, which fetch it themselves
+    wasm: wasmBinary,  // compiled once by the element, which fetches it
     fillRect(left, top, width, height, colour) {
       if (left === 0 && top === 0 && width === Math.round(120 * page.density)) page.lines.push('blank');
       else page.lines.push(`box ${twips(left)} ${twips(top)} ${twips(left + width)} ${twips(top + height)} ${colour}`);

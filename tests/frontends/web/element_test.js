@@ -1,0 +1,163 @@
+// <movra-pond> in a page of another origin, under a strict policy, in
+// Chromium, Firefox and WebKitGTK: two ponds, one dropped on from code, which
+// shows movra-replay's pond for its recording, one raining by itself. Then, in
+// Chromium, the npm package installed afresh, and embed.html in frames.
+'use strict';
+
+const assert = require('node:assert/strict');
+const {execFileSync} = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const test = require('node:test');
+const {FreePort, Serve} = require('./browser.js');
+const {Chromium, Firefox, WebKit} = require('./engines.js');
+const {ReplayPond, root} = require('./replay.js');
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'movra-element-'));
+const shots = process.env.MOVRA_SHOTS;  // a folder for the pictures, if set
+
+// Serves pages of the test's own, each with a policy that allows scripts,
+// styles, fetches, images and frames only from the element's origin, and the
+// compiling of its WebAssembly; files under folder, if given, as they are.
+async function Host(pages, elementOrigin, folder = null) {
+  const policy = `default-src 'none'; script-src ${elementOrigin} 'wasm-unsafe-eval'; style-src ${elementOrigin}; ` +
+      `connect-src ${elementOrigin}; img-src ${elementOrigin}; frame-src ${elementOrigin}`;
+  const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.html': 'text/html', '.png': 'image/png'};
+  const server = http.createServer((request, response) => {
+    const page = pages[request.url];
+    const file = folder && path.join(folder, path.normalize(request.url));
+    if (page === undefined && !(file && fs.existsSync(file) && fs.statSync(file).isFile())) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, page === undefined ? {'Content-Type': types[path.extname(file)]}
+      : {'Content-Type': 'text/html; charset=utf-8', 'Content-Security-Policy': policy});
+    response.end(page ?? fs.readFileSync(file));
+  });
+  const port = await FreePort();
+  await new Promise((resolve) => server.listen(port, 'localhost', resolve));
+  return {url: `http://localhost:${port}/`, stop: () => server.close()};
+}
+
+const twoPonds = (element) => `<!DOCTYPE html><meta charset="utf-8"><title>Two ponds</title>
+<script type="module" src="${element}movra-pond.js"></script>
+<movra-pond id="a"></movra-pond> <movra-pond id="b" rain rain-seed="7" zoom="2"></movra-pond>`;
+
+// Runs in the host page: both ponds' events from now, their first frames, and a drop on the first.
+async function DropOnTheFirst() {
+  const [a, b] = document.querySelectorAll('movra-pond');
+  window.heard = {a: [], b: []};
+  a.addEventListener('movra-drop', (event) => heard.a.push(event.detail));
+  b.addEventListener('movra-drop', (event) => heard.b.push(event.detail));
+  await Promise.all([a.ready, b.ready]);
+  const size = (pond) => [pond.getBoundingClientRect().width, pond.getBoundingClientRect().height];
+  return {sizes: [size(a), size(b)], placed: a.drop(17, 9), ticks: a.ticks};
+}
+
+// Runs in the host page: the first pond's cells, recording and what both heard.
+function Settled(until) {
+  const [a] = document.querySelectorAll('movra-pond');
+  if (a.ticks < until || heard.b.length < 2) return null;
+  const shown = {};
+  for (let col = 1; col <= 29; ++col)
+    for (let row = 1; row <= 29; ++row) shown[`${col},${row}`] = a.shownColour(col, row);
+  return {shown, recording: a.recording(), heard};
+}
+
+async function Until(read) {
+  for (let i = 0; i < 150; ++i) {
+    const value = await read();
+    if (value) return value;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  throw new Error('timed out');
+}
+
+for (const [name, open] of [['Chromium', Chromium], ['Firefox', Firefox], ['WebKitGTK', WebKit]]) {
+  test(`two ponds in a page of another origin under a strict policy, in ${name}`, async () => {
+    const element = await Serve();
+    const host = await Host({'/': twoPonds(element.url)}, new URL(element.url).origin);
+    const engine = await open(host.url);
+    try {
+      await engine.goto();
+      const dropped = await engine.evaluate(DropOnTheFirst);
+      // The element's style applied: the default size, and the zoom's.
+      assert.deepEqual(dropped.sizes, [[120, 119], [240, 238]]);
+      assert.equal(dropped.placed, true);
+      // The ripple lives 30 ticks; then the pond rests.
+      const settled = await Until(() => engine.evaluate(Settled, dropped.ticks + 35));
+      if (shots && engine.screenshot) await engine.screenshot(path.join(shots, 'two-ponds.png'));
+      assert.deepEqual(settled.heard.a, [{column: 17, row: 9, button: 1, source: 'code'}]);
+      assert.ok(settled.heard.b.every((drop) => drop.source === 'rain' && drop.button === 1), JSON.stringify(settled.heard.b));
+      // The rain's drops are the second pond's alone; the first recorded its one press.
+      assert.deepEqual(settled.recording.split('\n').filter((line) => line.startsWith('press')), ['press 975 495 1']);
+      const file = path.join(work, `${name}.txt`);
+      fs.writeFileSync(file, settled.recording);
+      assert.deepEqual(settled.shown, ReplayPond(file).shown);
+    } finally {
+      await engine.close();
+      host.stop();
+      element.stop();
+    }
+  });
+}
+
+test('the npm package, installed into a fresh folder, serves a pond from there', async () => {
+  const [tarball] = fs.readdirSync(path.join(root, 'build/npm')).filter((name) => name.endsWith('.tgz'));
+  const folder = path.join(work, 'npm');
+  fs.mkdirSync(folder);
+  execFileSync('npm', ['install', '--no-audit', '--no-fund', '--offline', path.join(root, 'build/npm', tarball)],
+      {cwd: folder, stdio: 'ignore'});
+  // Its declarations type a page's use of the element.
+  fs.writeFileSync(path.join(folder, 'use.ts'), `import {MovraPond} from 'movra-pond';
+const pond: MovraPond | null = document.querySelector('movra-pond');
+pond?.addEventListener('movra-drop', (event) => console.log(event.detail.column + event.detail.row, event.detail.source));
+const placed: boolean = pond ? pond.drop(1, 1) : false;
+console.log(placed, MovraPond.wasmUrl);\n`);
+  execFileSync(process.execPath, [require.resolve('typescript/bin/tsc'), '--noEmit', '--strict', '--module', 'nodenext',
+    '--lib', 'es2022,dom', path.join(folder, 'use.ts')], {cwd: folder, encoding: 'utf8'});
+
+  const host = await Host({'/': twoPonds('/node_modules/movra-pond/')}, 'http://localhost:*', folder);
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    const dropped = await engine.evaluate(DropOnTheFirst);
+    assert.equal(dropped.placed, true);
+  } finally {
+    await engine.close();
+    host.stop();
+  }
+});
+
+test('embed.html in frames of another origin: rain from the fragment, a drop asked for by message', async () => {
+  const element = await Serve();
+  const page = `<!DOCTYPE html><meta charset="utf-8"><title>Frames</title>
+<iframe id="rain" src="${element.url}embed.html#rain&rain-seed=3&zoom=2" width="246" height="242"></iframe>
+<iframe id="calm" src="${element.url}embed.html" width="246" height="242"></iframe>`;
+  const host = await Host({'/': page}, new URL(element.url).origin);
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    await engine.evaluate(() => {
+      window.heard = [];
+      window.addEventListener('message', ({source, data}) =>
+        heard.push([source === document.getElementById('rain').contentWindow ? 'rain' : 'calm', data]));
+    });
+    // The framed pond drops only once it has started: asked again until it answers.
+    const calmDrop = () => engine.evaluate(() => {
+      const answered = heard.find(([frame, data]) => frame === 'calm' && data.type === 'movra-drop');
+      if (!answered) document.getElementById('calm').contentWindow.postMessage({type: 'movra-drop', column: 17, row: 9}, '*');
+      return answered;
+    });
+    assert.deepEqual(await Until(calmDrop), ['calm', {type: 'movra-drop', column: 17, row: 9, source: 'code'}]);
+    const rained = await Until(() => engine.evaluate(() => heard.find(([frame]) => frame === 'rain')));
+    assert.equal(rained[1].source, 'rain');
+    if (shots) await engine.screenshot(path.join(shots, 'frames.png'));
+  } finally {
+    await engine.close();
+    host.stop();
+    element.stop();
+  }
+});
