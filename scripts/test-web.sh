@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web version and tests it: the compiled core under Node.js against
 # movra-replay's traces, then the served page in headless Chromium, and its
-# recordings against movra-replay, and the page in Firefox and WebKitGTK.
+# recordings against movra-replay, the page in Firefox and WebKitGTK, and the
+# <movra-pond> element in pages of other origins, from npm and in frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh
@@ -21,4 +22,6 @@ echo "== web: recordings in the page against movra-replay"
 node session_test.js
 echo "== web: the page in Firefox and WebKitGTK"
 xvfb-run -a node engines_test.js
+echo "== web: the element in other pages, from npm, and in frames"
+xvfb-run -a node element_test.js
 echo "Web tests passed."
