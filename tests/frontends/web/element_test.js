@@ -53,7 +53,9 @@ async function DropOnTheFirst() {
   b.addEventListener('movra-drop', (event) => heard.b.push(event.detail));
   await Promise.all([a.ready, b.ready]);
   const size = (pond) => [pond.getBoundingClientRect().width, pond.getBoundingClientRect().height];
-  return {sizes: [size(a), size(b)], placed: a.drop(17, 9), ticks: a.ticks};
+  // No names of the element's own on the page's window.
+  const globals = Object.keys(window).filter((name) => /^(Module|createMovra|MovraPond|_movra|HEAP|wasm)/.test(name));
+  return {sizes: [size(a), size(b)], placed: a.drop(17, 9), ticks: a.ticks, globals};
 }
 
 // Runs in the host page: the first pond's cells, recording and what both heard.
@@ -85,6 +87,7 @@ for (const [name, open] of [['Chromium', Chromium], ['Firefox', Firefox], ['WebK
       const dropped = await engine.evaluate(DropOnTheFirst);
       // The element's style applied: the default size, and the zoom's.
       assert.deepEqual(dropped.sizes, [[120, 119], [240, 238]]);
+      assert.deepEqual(dropped.globals, []);
       assert.equal(dropped.placed, true);
       // The ripple lives 30 ticks; then the pond rests.
       const settled = await Until(() => engine.evaluate(Settled, dropped.ticks + 35));
@@ -103,6 +106,43 @@ for (const [name, open] of [['Chromium', Chromium], ['Firefox', Firefox], ['WebK
     }
   });
 }
+
+// Runs in the page: cell (col, row)'s blue as the pond's canvas shows it, and as its model says.
+function CellBlue([col, row]) {
+  const pond = document.querySelector('movra-pond');
+  const canvas = pond.shadowRoot.querySelector('canvas');
+  const scale = canvas.width / 120;
+  const pixel = canvas.getContext('2d').getImageData(Math.round((col - 1) * 4 * scale), Math.round((row - 1) * 4 * scale), 1, 1).data;
+  return [pixel[2], (pond.shownColour(col, row) >> 16) & 255];
+}
+
+test('a pond off screen paints nothing, and once scrolled to shows what its model shows', async () => {
+  const element = await Serve();
+  const host = await Host({'/': `<!DOCTYPE html><meta charset="utf-8"><title>Below</title>
+<script type="module" src="${element.url}movra-pond.js"></script><div><canvas width="10" height="3000"></canvas></div>
+<movra-pond id="below"></movra-pond>`}, new URL(element.url).origin);
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    await Until(() => engine.evaluate(() => document.getElementById('below').ticks >= 2));
+    const ticks = await engine.evaluate(() => document.getElementById('below').drop(17, 9) &&
+        document.getElementById('below').ticks);
+    await Until(() => engine.evaluate((until) => document.getElementById('below').ticks >= until, ticks + 4));
+    // The ring is in the model, not on the canvas.
+    const [unseen, model] = await engine.evaluate(CellBlue, [17, 9]);
+    assert.ok(model !== 200 && unseen !== model, `canvas ${unseen}, model ${model}`);
+    await engine.evaluate(async () => {
+      document.getElementById('below').scrollIntoView();
+      await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+    });
+    const [shown, kept] = await engine.evaluate(CellBlue, [17, 9]);
+    assert.equal(shown, kept);
+  } finally {
+    await engine.close();
+    host.stop();
+    element.stop();
+  }
+});
 
 test('the npm package, installed into a fresh folder, serves a pond from there', async () => {
   const [tarball] = fs.readdirSync(path.join(root, 'build/npm')).filter((name) => name.endsWith('.tgz'));
