@@ -157,9 +157,16 @@ export class MovraPond extends HTMLElement {
   connectedCallback() {
     const inside = insides.get(this);
     inside.pond.setZoom(zoomOf(this.getAttribute('zoom')));
+    inside.pond.resume();
     if (inside.started) return;
     inside.started = true;
     inside.start().catch((error) => inside.error(error.message));
+  }
+
+  // Taken out of the page (not only moved within it), the pond's timers stop
+  // until it is put back.
+  disconnectedCallback() {
+    setTimeout(() => this.isConnected || insides.get(this).pond.suspend());
   }
 
   attributeChangedCallback(name) {

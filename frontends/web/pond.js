@@ -62,14 +62,12 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
   }
 
   // Every beat of a timer comes to the form, a late one at once: a hidden
-  // tab's timers fire seldom, and the pond's model keeps its time all the same.
-  function setTimer(id, intervalMs) {
-    const wasRunning = timers[TIMER1];
-    clearInterval(timers[id]?.handle);
-    const timer = {start: performance.now(), beats: 0};
+  // tab's timers fire seldom, and a pond out of the page has none, but the
+  // pond's model keeps its time all the same.
+  function arm(id, timer) {
     timer.handle = setInterval(() => {
       if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
-      const due = Math.max(1, Math.floor((performance.now() - timer.start) / intervalMs) - timer.beats);
+      const due = Math.max(1, Math.floor((performance.now() - timer.start) / timer.intervalMs) - timer.beats);
       // Until the form sets this timer afresh or kills it.
       for (let beat = 0; beat < due && timers[id] === timer; ++beat) {
         ++timer.beats;
@@ -79,8 +77,14 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
           onFirstTick = null;
         }
       }
-    }, intervalMs);
-    timers[id] = timer;
+    }, timer.intervalMs);
+  }
+  let suspended = false;
+  function setTimer(id, intervalMs) {
+    const wasRunning = timers[TIMER1];
+    clearInterval(timers[id]?.handle);
+    timers[id] = {start: performance.now(), beats: 0, intervalMs};
+    if (!suspended) arm(id, timers[id]);
     if (id === TIMER1 && wasRunning === null) onWake();
   }
   function killTimer(id) {
@@ -116,6 +120,16 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
     setZoom(factor) {
       zoom = factor;
       fit();
+    },
+    // Out of the page no timer runs; back in, the beats missed come at once.
+    suspend() {
+      suspended = true;
+      for (const timer of timers) clearInterval(timer?.handle);
+    },
+    resume() {
+      if (!suspended) return;
+      suspended = false;
+      timers.forEach((timer, id) => timer && arm(id, timer));
     },
     setSeen(now) {
       if (now === seen) return;

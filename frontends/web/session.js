@@ -8,11 +8,11 @@ export class ScriptError extends Error {}
 
 // Calls use(address, size) with text as UTF-8 in the core's memory.
 function withText(core, text, use) {
-  const size = core.lengthBytesUTF8(text);
-  const address = core._malloc(size + 1);  // and the terminating zero stringToUTF8 writes
+  const bytes = new TextEncoder().encode(text);
+  const address = core._malloc(bytes.length || 1);
   try {
-    core.stringToUTF8(text, address, size + 1);
-    return use(address, size);
+    core.HEAPU8.set(bytes, address);  // the heap as it is after the allocation, which may grow it
+    return use(address, bytes.length);
   } finally {
     core._free(address);
   }

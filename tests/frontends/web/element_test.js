@@ -116,7 +116,7 @@ function CellBlue([col, row]) {
   return [pixel[2], (pond.shownColour(col, row) >> 16) & 255];
 }
 
-test('a pond off screen paints nothing, and once scrolled to shows what its model shows', async () => {
+test('a pond off screen paints nothing, once scrolled to shows its model, and out of the page keeps its time', async () => {
   const element = await Serve();
   const host = await Host({'/': `<!DOCTYPE html><meta charset="utf-8"><title>Below</title>
 <script type="module" src="${element.url}movra-pond.js"></script><div><canvas width="10" height="3000"></canvas></div>
@@ -137,6 +137,21 @@ test('a pond off screen paints nothing, and once scrolled to shows what its mode
     });
     const [shown, kept] = await engine.evaluate(CellBlue, [17, 9]);
     assert.equal(shown, kept);
+
+    // Out of the page for a second while it ripples, it has no timer; put back,
+    // it runs the ticks it missed at once.
+    const [before, after] = await engine.evaluate(async () => {
+      const pond = document.getElementById('below');
+      pond.drop(5, 5);
+      const parent = pond.parentNode;
+      pond.remove();
+      const ticks = pond.ticks;
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      parent.append(pond);
+      await new Promise((resolve) => setTimeout(resolve, 150));
+      return [ticks, pond.ticks];
+    });
+    assert.ok(after - before >= 10 && after - before <= 13, `${before} to ${after}`);
   } finally {
     await engine.close();
     host.stop();

@@ -88,10 +88,10 @@ async function Fresh(density = 1) {
   };
   // Plays a script, its ticks counted afresh; null, or the reader's reason.
   page.play = (script) => {
-    const size = core.lengthBytesUTF8(script);
-    const address = core._malloc(size + 1);
-    core.stringToUTF8(script, address, size + 1);
-    const error = core._movra_play(address, size);
+    const bytes = new TextEncoder().encode(script);
+    const address = core._malloc(bytes.length || 1);
+    core.HEAPU8.set(bytes, address);
+    const error = core._movra_play(address, bytes.length);
     core._free(address);
     page.ticks = 0;
     return error ? core.UTF8ToString(error) : null;
