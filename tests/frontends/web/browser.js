@@ -33,10 +33,10 @@ function Answers(url) {
   });
 }
 
-// Starts scripts/serve-web.sh and waits until it answers.
-async function Serve() {
+// Starts scripts/serve-web.sh of this checkout (or of another's) and waits until it answers.
+async function Serve(tree = root) {
   const port = await FreePort();
-  const server = spawn(path.join(root, 'scripts/serve-web.sh'), [String(port)], {stdio: 'ignore'});
+  const server = spawn(path.join(tree, 'scripts/serve-web.sh'), [String(port)], {stdio: 'ignore'});
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100 && !(await Answers(url)); ++i) {
     if (server.exitCode !== null) throw new Error('scripts/serve-web.sh ended at once');
