@@ -41,6 +41,7 @@ export function watchEnlargement(pond, below = null) {
     if (document.fullscreenElement) pond.removeAttribute('zoom');
     else pond.zoom = zoom;
     if (below) below.style.top = enlarged ? `${frame.offsetTop + frame.offsetHeight + GAP}px` : '';
+    document.body.classList.add('laid-out');
   }
   for (const query of [standalone, phone]) query.addEventListener('change', layout);
   window.addEventListener('resize', layout);

@@ -14,13 +14,16 @@ import {createSession} from './session.js';
 const GIF_SCALE = 2;  // device pixels per pixel of the pond, as movra-replay --gif --scale 2
 const ROADS = ['pointer', 'key', 'rain', 'recording'];  // the form's roads of a press, in its order
 
-// The compiled form, fetched and compiled once for every pond of the page.
+// The compiled form, fetched and compiled once for every pond of the page:
+// compiled as it arrives, or once it has, where the server does not call it
+// application/wasm.
 let compiled = null;
 function compiledForm(url) {
   compiled ??= fetch(url).then((response) => {
     if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
-    return response.arrayBuffer();
-  }).then((bytes) => WebAssembly.compile(bytes));
+    return WebAssembly.compileStreaming(response.clone())
+        .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+  });
   compiled.catch(() => { compiled = null; });  // a later pond tries again
   return compiled;
 }

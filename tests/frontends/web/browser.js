@@ -33,16 +33,21 @@ function Answers(url) {
   });
 }
 
-// Starts scripts/serve-web.sh of this checkout (or of another's) and waits until it answers.
+// Starts scripts/serve-web.sh of this checkout (or of another's) and waits
+// until it answers; requests() lists the paths it has served since, from its log.
 async function Serve(tree = root) {
   const port = await FreePort();
-  const server = spawn(path.join(tree, 'scripts/serve-web.sh'), [String(port)], {stdio: 'ignore'});
+  const server = spawn(path.join(tree, 'scripts/serve-web.sh'), [String(port)], {stdio: ['ignore', 'ignore', 'pipe']});
+  let log = '';
+  server.stderr.on('data', (data) => { log += data; });
   const url = `http://127.0.0.1:${port}/`;
   for (let i = 0; i < 100 && !(await Answers(url)); ++i) {
     if (server.exitCode !== null) throw new Error('scripts/serve-web.sh ended at once');
     await new Promise((r) => setTimeout(r, 100));
   }
-  return {url, stop: () => server.kill()};
+  const served = () => [...log.matchAll(/"GET (\S+) HTTP/g)].map((match) => match[1]);
+  const answered = served().length;  // the checks above
+  return {url, stop: () => server.kill(), requests: () => served().slice(answered)};
 }
 
 // A browser context on an empty user data dir, removed again by close().

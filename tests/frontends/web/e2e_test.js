@@ -4,8 +4,10 @@
 
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
+const path = require('node:path');
 const test = require('node:test');
 const {Serve, Launch} = require('./browser.js');
+const {root} = require('./replay.js');
 
 const CALM = 200;
 
@@ -396,6 +398,15 @@ test('the page as an app: structure, installing, resting, the app window, offlin
     await started(page);
     const pond = await page.locator('#pond').boundingBox();
 
+    await t.test('a first visit downloads each file once, the service worker keeping the site included', async () => {
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const site = new Set(fs.readdirSync(path.join(root, 'build/web')).map((name) => `/${name}`).concat('/'));
+      const requests = server.requests();
+      assert.deepEqual(requests.filter((request, i) => requests.indexOf(request) !== i), [], 'downloaded again');
+      assert.deepEqual(requests.filter((request) => !site.has(request)), [], 'not the site\'s');
+      assert.ok(requests.length >= 15, requests.join(' '));
+    });
+
     await t.test('an audit finds nothing but the about title\'s chosen colour', async () => {
       await page.evaluate(fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8'));
       const audit = () => page.evaluate(async () => (await axe.run()).violations.map((v) => [v.id, v.nodes.map((n) => `${n.target}`)]));
@@ -522,6 +533,14 @@ test('on a phone: the pond enlarged, a long press opens the menu, panels inside 
   try {
     await page.goto(server.url);
     await page.waitForFunction(() => window.movraPage && movraPage.ticks >= 2);
+    // The window is shown enlarged from its first frame: nothing moves.
+    const shifted = await page.evaluate(() => new Promise((resolve) => {
+      let total = 0;
+      new PerformanceObserver((list) => { for (const shift of list.getEntries()) total += shift.value; })
+          .observe({type: 'layout-shift', buffered: true});
+      setTimeout(() => resolve(total), 100);
+    }));
+    assert.equal(shifted, 0, 'layout shift');
     // 390 px fit the client area three times beside the window's 3 px frame.
     const pond = await page.locator('#pond').boundingBox();
     assert.deepEqual([pond.width, pond.height], [360, 357]);
