@@ -6,54 +6,13 @@
 
 #include "core/model/press.h"
 #include "core/script/decimal.h"
+#include "core/script/utf8_text.h"
 
 namespace movra::script {
 namespace {
 
 constexpr const char* Blanks = " \t\n\v\f\r";  // what separates words, as for a stream
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF", Utf16LittleMark = "\xFF\xFE", Utf16BigMark = "\xFE\xFF";
-constexpr int QuotedChars = 20;  // of a bad word in a message
-
-// Valid UTF-8 without NUL bytes, which no text holds but UTF-16 is full of:
-// no overlong forms, surrogates or code points past U+10FFFF.
-bool IsUtf8Text(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = text[i];
-        const std::size_t length = lead == 0 ? 0 : lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-        if (length == 0 || text.size() - i < length) return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
-        const unsigned char second = length > 1 ? text[i + 1] : 0x80;
-        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second >= 0xA0) || (lead == 0xF0 && second < 0x90) ||
-            (lead == 0xF4 && second >= 0x90))
-            return false;
-        i += length;
-    }
-    return true;
-}
-
-// A bad word (UTF-8 text) as a one-line message shows it: quoted, its first
-// characters only, and control characters as '?', so that no terminal acts on them.
-std::string Quoted(std::string_view word) {
-    std::string shown = "'";
-    int chars = 0;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        const unsigned char byte = word[i];
-        if ((byte & 0xC0) == 0x80) {  // the rest of a character
-            shown += char(byte);
-            continue;
-        }
-        if (chars++ == QuotedChars) return shown + "...'";
-        const bool c1 = byte == 0xC2 && static_cast<unsigned char>(word[i + 1]) < 0xA0;  // U+0080 to U+009F
-        if (byte < 0x20 || byte == 0x7F || c1) {
-            shown += '?';
-            i += c1;
-        } else {
-            shown += char(byte);
-        }
-    }
-    return shown + "'";
-}
 
 bool IsDecimal(const std::string& word) {
     std::size_t i = word[0] == '-' ? 1 : 0, digits = 0, points = 0;

@@ -67,6 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ticks > 300) return 0;  // keep each run short
     std::string trace;
     movra::replay::Replay replay;
-    replay.Run(whole.commands, [&](const std::string& lines) { trace += lines; }, true);  // a valid script never raises a run-time error
+    // A valid script never raises a run-time error.
+    replay.Run(whole.commands, [&](const std::string& lines) { trace += lines; }, true);
     return 0;
 }

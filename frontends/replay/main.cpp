@@ -168,7 +168,8 @@ int Run(const Options& options, bool named) {
     } catch (const movra::script::ScriptError& error) {
         throw Stop{BadScriptLine(Program, script.name, error)};
     }
-    if (std::ferror(script.file)) throw Stop{CannotRead(Program, script.name, std::make_error_code(std::errc::io_error))};
+    if (std::ferror(script.file))
+        throw Stop{CannotRead(Program, script.name, std::make_error_code(std::errc::io_error))};
     try {
         if (gif) gif->Close();
     } catch (const std::system_error& error) {

@@ -123,7 +123,8 @@ TEST(ScriptReader, TakesAByteOrderMarkNamesOtherEncodingsAndQuotesBadWordsShortA
     EXPECT_EQ(Refusal("press " + std::string(3000, '7') + "x 1"),
               "line 1: not a number for X: '77777777777777777777...'");
     EXPECT_EQ(Refusal("tick \x1b[2J\xC2\x9B"), "line 1: not a number for N: '?[2J?'");
-    EXPECT_EQ(Refusal("\xE3\x81\xB7\xE3\x82\x8C\xE3\x81\x99 1 2"), "line 1: unknown command '\xE3\x81\xB7\xE3\x82\x8C\xE3\x81\x99'");
+    EXPECT_EQ(Refusal("\xE3\x81\xB7\xE3\x82\x8C\xE3\x81\x99 1 2"),  // Japanese kana stay as they are
+              "line 1: unknown command '\xE3\x81\xB7\xE3\x82\x8C\xE3\x81\x99'");
 }
 
 TEST(LoadScript, GathersTicksInARowAndHoldsAtMostAMillionCommands) {
