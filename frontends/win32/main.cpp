@@ -19,7 +19,6 @@
 #include "frontends/win32/movra_window.h"
 #include "frontends/win32/win32_runtime.h"
 #include "frontends/win32/window_timer.h"
-#include "frontends/win32/zoom_setting.h"
 
 namespace {
 
@@ -61,7 +60,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) try {
     CommandLine commandLine = ReadCommandLine();
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     movra::win32::Win32Runtime runtime;
-    movra::win32::MovraWindow window(runtime, commandLine.zoom ? commandLine.zoom : movra::win32::StoredZoom());
+    movra::win32::MovraWindow window(runtime, commandLine.zoom);
     movra::forms::FrmMovra& form = window.form();
     form.Load();
     if (form.Ended()) return EXIT_FAILURE;  // loading failed and has said so
