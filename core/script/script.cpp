@@ -6,7 +6,7 @@
 
 #include "core/model/press.h"
 #include "core/script/decimal.h"
-#include "core/script/utf8_text.h"
+#include "core/script/shown_word.h"
 
 namespace movra::script {
 namespace {
@@ -40,7 +40,7 @@ Value Number(const std::string& word, long long line, const char* what) {
     const Value value = decimal ? Parse(word, Value()) : 0;
     const bool read = decimal && !std::isinf(value) &&
                       (value != 0 || word.find_first_of("123456789") == std::string::npos);
-    if (!read) throw ScriptError(line, std::string("not a number for ") + what + ": " + Quoted(word));
+    if (!read) throw ScriptError(line, std::string("not a number for ") + what + ": " + Shown(word));
     return value;
 }
 
@@ -48,7 +48,7 @@ long Whole(const std::string& word, long long line, const char* what, long low, 
     const double value = Number<double>(word, line, what);
     if (value != std::floor(value) || value < low || value > high)
         throw ScriptError(line, std::string(what) + " must be a whole number from " +
-                                    std::to_string(low) + " to " + std::to_string(high) + ": " + Quoted(word));
+                                    std::to_string(low) + " to " + std::to_string(high) + ": " + Shown(word));
     return long(value);
 }
 
@@ -75,15 +75,12 @@ Command Tick(const std::vector<std::string>& words, long long line) {
 std::optional<Command> ParseLine(std::string_view text, long long line) {
     if (text.size() > MaxLineBytes)
         throw ScriptError(line, "line too long (over " + std::to_string(MaxLineBytes) + " bytes)");
-    // As some Windows editors save UTF-8.
+    // As some Windows editors save UTF-8; and as others save UTF-16, which
+    // would otherwise be named only as no UTF-8 text.
     if (line == 1 && text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
-    // Only commands and numbers count, so only they are checked: a comment
-    // may be in any encoding.
+    if (line == 1 && (text.starts_with(Utf16LittleMark) || text.starts_with(Utf16BigMark)))
+        throw ScriptError(line, "UTF-16 text: save the script as UTF-8");
     const std::string_view code = text.substr(0, text.find('#'));
-    if (!IsUtf8Text(code)) {
-        const bool utf16 = line == 1 && (text.starts_with(Utf16LittleMark) || text.starts_with(Utf16BigMark));
-        throw ScriptError(line, utf16 ? "UTF-16 text: save the script as UTF-8" : "not UTF-8 text");
-    }
     std::vector<std::string> words;
     for (std::size_t start = code.find_first_not_of(Blanks); start != std::string_view::npos;) {
         const std::size_t end = std::min(code.find_first_of(Blanks, start), code.size());
@@ -93,7 +90,7 @@ std::optional<Command> ParseLine(std::string_view text, long long line) {
     if (words.empty()) return std::nullopt;
     if (words[0] == "press") return Press(words, line);
     if (words[0] == "tick") return Tick(words, line);
-    throw ScriptError(line, "unknown command " + Quoted(words[0]));
+    throw ScriptError(line, "unknown command " + Shown(words[0]));
 }
 
 }  // namespace

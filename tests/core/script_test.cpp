@@ -118,8 +118,8 @@ TEST(ScriptReader, TakesAByteOrderMarkNamesOtherEncodingsAndQuotesBadWordsShortA
     EXPECT_EQ(ReadScript("tick # caf\xE9, in Latin-1\n").size(), 1u);        // a comment may be in any encoding
     using namespace std::string_literals;
     EXPECT_EQ(Refusal("\xFF\xFEp\0r\0e\0s\0s\0"s), "line 1: UTF-16 text: save the script as UTF-8");
-    EXPECT_EQ(Refusal("tick\np\0r\0e\0s\0s\0"s), "line 2: not UTF-8 text");
-    EXPECT_EQ(Refusal("\x89PNG\r\n"), "line 1: not UTF-8 text");
+    EXPECT_EQ(Refusal("tick\np\0r\0e\0s\0s\0"s), "line 2: unknown command (not UTF-8 text)");
+    EXPECT_EQ(Refusal("press 1\xFF 2"), "line 1: not a number for X: (not UTF-8 text)");
     EXPECT_EQ(Refusal("press " + std::string(3000, '7') + "x 1"),
               "line 1: not a number for X: '77777777777777777777...'");
     EXPECT_EQ(Refusal("tick \x1b[2J\xC2\x9B"), "line 1: not a number for N: '?[2J?'");

@@ -1,4 +1,4 @@
-#include "core/script/utf8_text.h"
+#include "core/script/shown_word.h"
 
 #include <cstddef>
 
@@ -18,8 +18,8 @@ std::size_t CharLength(unsigned char lead) {
     return lead < 0xF5 ? 4 : 0;
 }
 
-}  // namespace
-
+// Valid UTF-8 without NUL bytes: no overlong forms, surrogates or code
+// points past U+10FFFF.
 bool IsUtf8Text(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const unsigned char lead = text[i];
@@ -37,7 +37,10 @@ bool IsUtf8Text(std::string_view text) {
     return true;
 }
 
-std::string Quoted(std::string_view word) {
+}  // namespace
+
+std::string Shown(std::string_view word) {
+    if (!IsUtf8Text(word)) return "(not UTF-8 text)";
     std::string shown = "'";
     int chars = 0;
     for (std::size_t i = 0; i < word.size(); ++i) {
