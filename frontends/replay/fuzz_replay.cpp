@@ -44,8 +44,11 @@ Reading Streamed(std::string_view text) {
     return reading;
 }
 
+// The commands count only where both read to the end: the stream has
+// handed out those before a bad line already.
 bool Same(const Reading& one, const Reading& other) {
-    if (one.badLine != other.badLine || one.commands.size() != other.commands.size()) return false;
+    if (one.badLine || other.badLine) return one.badLine == other.badLine;
+    if (one.commands.size() != other.commands.size()) return false;
     for (std::size_t i = 0; i < one.commands.size(); ++i) {
         const Command &a = one.commands[i], &b = other.commands[i];
         if (a.kind != b.kind || a.x != b.x || a.y != b.y || a.button != b.button || a.ticks != b.ticks) return false;
