@@ -27,22 +27,23 @@ ScriptFile OpenScript(const std::string& name) {
     return file;
 }
 
+void Gather(std::vector<Command>& commands, const Command& command, long long line) {
+    Command* const last = commands.empty() ? nullptr : &commands.back();
+    if (command.kind == Command::Tick && last && last->kind == Command::Tick && last->ticks + command.ticks <= MaxTicks) {
+        last->ticks += command.ticks;
+        return;
+    }
+    if (commands.size() == MaxLoadedCommands)
+        throw ScriptError(line, "too long to hold: over " + std::to_string(MaxLoadedCommands) +
+                                    " commands, ticks in a row counting as one");
+    commands.push_back(command);
+}
+
 std::vector<Command> LoadScript(const std::string& name) {
     const ScriptFile file = OpenScript(name);
     ScriptReader reader(file.get());
     std::vector<Command> commands;
-    while (const std::optional<Command> command = reader.Next()) {
-        Command* const last = commands.empty() ? nullptr : &commands.back();
-        if (command->kind == Command::Tick && last && last->kind == Command::Tick &&
-            last->ticks + command->ticks <= MaxTicks) {
-            last->ticks += command->ticks;
-            continue;
-        }
-        if (commands.size() == MaxLoadedCommands)
-            throw ScriptError(reader.line(), "too long to hold: over " + std::to_string(MaxLoadedCommands) +
-                                                 " commands, ticks in a row counting as one");
-        commands.push_back(*command);
-    }
+    while (const std::optional<Command> command = reader.Next()) Gather(commands, *command, reader.line());
     if (std::ferror(file.get())) Fail(name, EIO);
     return commands;
 }

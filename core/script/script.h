@@ -76,10 +76,14 @@ using ScriptFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // or directory").
 ScriptFile OpenScript(const std::string& name);
 
-// Reads a script file, named in UTF-8, whole, with ticks in a row gathered
-// into one command (up to MaxTicks), so that its memory grows only with its
-// presses. One that cannot be read throws as OpenScript does; a bad line,
-// or one past MaxLoadedCommands, a ScriptError.
+// Adds command, read from line, to a script held whole: ticks in a row
+// gathered into one command (up to MaxTicks); one past MaxLoadedCommands
+// throws a ScriptError.
+void Gather(std::vector<Command>& commands, const Command& command, long long line);
+
+// Reads a script file, named in UTF-8, whole, its commands gathered so that
+// its memory grows only with its presses. One that cannot be read throws as
+// OpenScript does; a bad line, or one past MaxLoadedCommands, a ScriptError.
 std::vector<Command> LoadScript(const std::string& name);
 
 }  // namespace movra::script

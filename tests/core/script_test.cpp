@@ -129,26 +129,18 @@ TEST(ScriptReader, TakesAByteOrderMarkNamesOtherEncodingsAndQuotesBadWordsShortA
 
 TEST(LoadScript, GathersTicksInARowAndHoldsAtMostAMillionCommands) {
     const std::string path = testing::TempDir() + "movra_load_script.txt";
-    const auto load = [&](const std::string& text) {
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        std::fwrite(text.data(), 1, text.size(), file);
-        std::fclose(file);
-        return LoadScript(path);
-    };
-    const std::vector<Command> commands = load("tick\ntick 999999\ntick 3\n# rest\n\ntick\npress 1 1\ntick\n");
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("tick\ntick 999999\ntick 3\n# rest\n\ntick\npress 1 1\ntick\n", file);
+    std::fclose(file);
+    const std::vector<Command> commands = LoadScript(path);
+    std::remove(path.c_str());
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_EQ(commands[0].ticks, MaxTicks);
     EXPECT_EQ(commands[1].ticks, 4);
     EXPECT_EQ(commands[3].ticks, 1);
-    std::string presses;
-    for (std::size_t i = 0; i <= MaxLoadedCommands; ++i) presses += "press 1 1\n";
-    try {
-        load(presses);
-        FAIL() << "held";
-    } catch (const ScriptError& error) {
-        EXPECT_EQ(error.line(), 1'000'001);
-    }
-    std::remove(path.c_str());
+    std::vector<Command> held;
+    for (long long line = 1; line <= 1'000'000; ++line) Gather(held, {Command::Press}, line);
+    EXPECT_THROW(Gather(held, {Command::Tick}, 1'000'001), ScriptError);
 }
 
 TEST(ScriptWriter, WritesWholeLinesThatReadBackAsTheSamePressesAndTicks) {
