@@ -29,7 +29,8 @@ ScriptFile OpenScript(const std::string& name) {
 
 void Gather(std::vector<Command>& commands, const Command& command, long long line) {
     Command* const last = commands.empty() ? nullptr : &commands.back();
-    if (command.kind == Command::Tick && last && last->kind == Command::Tick && last->ticks + command.ticks <= MaxTicks) {
+    const bool more = command.kind == Command::Tick && last && last->kind == Command::Tick;
+    if (more && last->ticks + command.ticks <= MaxTicks) {
         last->ticks += command.ticks;
         return;
     }

@@ -29,7 +29,8 @@ std::FILE* OpenFile(const std::string& name, const char* mode) {
 
 void CutFile(std::FILE* file, const std::string&, std::uintmax_t size) {
     const int descriptor = _fileno(file);
-    if (GetFileType(HANDLE(_get_osfhandle(descriptor))) == FILE_TYPE_DISK) _chsize_s(descriptor, static_cast<long long>(size));
+    if (GetFileType(HANDLE(_get_osfhandle(descriptor))) == FILE_TYPE_DISK)
+        _chsize_s(descriptor, static_cast<long long>(size));
 }
 
 void RemoveDiskFile(const std::string& name) {
