@@ -1,6 +1,7 @@
 // The file a recording goes into, named in UTF-8: the recorder's sink on a desktop.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -24,10 +25,11 @@ public:
 
     const std::string& name() const { return name_; }
 
-    // Once the program has started: a disk file is emptied, a pipe or a
-    // device has nothing to empty.
+    // Once the program has started, before any Write: a disk file is
+    // emptied, a pipe or a device has nothing to empty.
     void Empty();
-    // All the lines, flushed, or the reason they were not.
+    // All the lines, written through, or the reason they were not; then the
+    // file keeps only the whole lines of them that went in.
     std::optional<std::string> Write(const std::string& lines) override;
     void Tell(const std::string& message) override { tell_(message); }
 
@@ -39,6 +41,7 @@ private:
     std::string name_;
     Teller tell_;
     std::unique_ptr<std::FILE, Closer> file_;
+    std::uintmax_t size_ = 0;  // bytes of whole lines since Empty
 };
 
 }  // namespace movra::forms

@@ -28,10 +28,15 @@ void Recorder::Flush() {
     const std::string lines = recording_.TakeLines();
     if (lines.empty() || failed_) return;
     const std::optional<std::string> reason = sink_.Write(lines);
-    if (!reason) return;
+    if (!reason) {
+        started_ = true;
+        return;
+    }
     // The pond goes on; the user learns once that the recording has stopped.
+    // Without even the header, the program is refused instead.
     failed_ = true;
-    sink_.Tell("movra: cannot write " + fileName_ + ": " + *reason + "; the recording stops here\n");
+    sink_.Tell("movra: cannot write " + fileName_ + ": " + *reason +
+               (started_ ? "; the recording stops here\n" : "\n"));
 }
 
 void Recorder::Finish() {

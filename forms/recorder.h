@@ -28,6 +28,7 @@ protected:
 // toolkit calls it once a second) and when the form is unloaded or the
 // recorder goes, so that a killed program loses at most its last second and
 // leaves a valid script. A failed write is told once, and the recording stops.
+// One that fails at the header fails at once: the front end refuses to start.
 class Recorder : public FormFollower {
 public:
     // sink: emptied already; the header goes in at once. fileName: as the
@@ -46,6 +47,9 @@ public:
 
     // Nothing once the form is unloaded: the recording is complete.
     void Flush();
+    // Even the header could not be written (a full disk, /dev/full), and
+    // that has been told.
+    bool FailedAtStart() const { return failed_ && !started_; }
 
 private:
     // While the timer sleeps: the ticks it has skipped so far.
@@ -56,7 +60,8 @@ private:
     RecordSink& sink_;
     std::string fileName_;
     session::Recording recording_;
-    bool failed_ = false;  // a write failed and has been told
+    bool started_ = false;  // a write went in
+    bool failed_ = false;   // a write failed and has been told
     bool finished_ = false;
 };
 

@@ -58,13 +58,20 @@ void Replay::StartRain(std::uint32_t seed) {
 void Replay::Run(const std::vector<script::Command>& commands, const TraceSink& trace, bool levels,
                  const FrameSink& frame) {
     controls_.trace = trace;
-    for (const script::Command& command : commands) {
-        if (command.kind == script::Command::Press) {
-            form_.Picture1_Event(command.button, command.x, command.y);
-            if (controls_.error) throw *controls_.error;
-        } else {
-            for (long i = 0; i < command.ticks; ++i) Tick(levels, frame);
-        }
+    for (const script::Command& command : commands) Do(command, levels, frame);
+}
+
+void Replay::Run(script::ScriptReader& script, const TraceSink& trace, bool levels, const FrameSink& frame) {
+    controls_.trace = trace;
+    while (const std::optional<script::Command> command = script.Next()) Do(*command, levels, frame);
+}
+
+void Replay::Do(const script::Command& command, bool levels, const FrameSink& frame) {
+    if (command.kind == script::Command::Press) {
+        form_.Picture1_Event(command.button, command.x, command.y);
+        if (controls_.error) throw *controls_.error;
+    } else {
+        for (long i = 0; i < command.ticks; ++i) Tick(levels, frame);
     }
 }
 

@@ -37,6 +37,9 @@ public:
     // levels the level grid and the slots' ages. A run-time error is thrown.
     void Run(const std::vector<script::Command>& commands, const TraceSink& trace, bool levels,
              const FrameSink& frame = {});
+    // The same as the script is read, a command at a time, to its end: the
+    // reader's ScriptError for a bad line comes after the lines before it ran.
+    void Run(script::ScriptReader& script, const TraceSink& trace, bool levels, const FrameSink& frame = {});
 
     const Model& model() const { return form_.model(); }
     // The pond as painted so far, one pixel per logical pixel times scale.
@@ -86,6 +89,7 @@ private:
         std::optional<RuntimeError> error;
     };
 
+    void Do(const script::Command& command, bool levels, const FrameSink& frame);
     void Tick(bool levels, const FrameSink& frame);
 
     // Keeps the rain's drops for the trace, which writes them after the

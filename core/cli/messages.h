@@ -12,11 +12,14 @@ namespace movra::cli {
 // "PROGRAM: REASON Try 'PROGRAM --help'.\n"
 std::string UsageMessage(const std::string& program, const std::string& reason);
 
-// "PROGRAM: cannot read PATH: REASON\n"
+// "PROGRAM: cannot read PATH: REASON\n", or "PROGRAM: cannot read '': the file name is empty\n"
 std::string CannotRead(const std::string& program, const std::string& path, const std::error_code& reason);
 
-// "PROGRAM: cannot write PATH: REASON\n"
+// "PROGRAM: cannot write PATH: REASON\n", an empty PATH as for reading
 std::string CannotWrite(const std::string& program, const std::string& path, const std::error_code& reason);
+
+// "PROGRAM: out of memory\n": told in one line instead of an abort.
+std::string OutOfMemory(const std::string& program);
 
 // "PROGRAM: SOURCE:N: REASON\n", the form editors and terminals link to the line.
 std::string BadScriptLine(const std::string& program, const std::string& source, const script::ScriptError& error);

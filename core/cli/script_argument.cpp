@@ -19,13 +19,4 @@ std::optional<std::vector<script::Command>> ReadScriptFile(const std::string& pr
     return std::nullopt;
 }
 
-std::optional<std::vector<script::Command>> ReadStandardInput(const std::string& program, std::string& err) {
-    try {
-        return script::ReadScript(stdin);
-    } catch (const script::ScriptError& error) {
-        err += BadScriptLine(program, "standard input", error);
-    }
-    return std::nullopt;
-}
-
 }  // namespace movra::cli

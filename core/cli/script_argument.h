@@ -1,4 +1,4 @@
-// A script named on a command line, read whole and checked.
+// A script named on a command line, read whole and checked (movra --play).
 #pragma once
 
 #include <optional>
@@ -13,6 +13,5 @@ namespace movra::cli {
 // the error stream added to err.
 std::optional<std::vector<script::Command>> ReadScriptFile(const std::string& program, const std::string& path,
                                                            std::string& err);
-std::optional<std::vector<script::Command>> ReadStandardInput(const std::string& program, std::string& err);
 
 }  // namespace movra::cli

@@ -9,9 +9,14 @@ namespace movra::files {
 std::FILE* OpenFile(const std::string& name, const char* mode) { return std::fopen(name.c_str(), mode); }
 
 // By its name: the standard library has no call on an open file for it.
-void EmptyFile(std::FILE*, const std::string& name) {
+void CutFile(std::FILE*, const std::string& name, std::uintmax_t size) {
     std::error_code ignored;
-    if (std::filesystem::is_regular_file(name, ignored)) std::filesystem::resize_file(name, 0, ignored);
+    if (std::filesystem::is_regular_file(name, ignored)) std::filesystem::resize_file(name, size, ignored);
+}
+
+void RemoveDiskFile(const std::string& name) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(name, ignored)) std::filesystem::remove(name, ignored);
 }
 
 bool IsDirectory(const std::string& name) {

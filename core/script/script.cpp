@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/model/press.h"
 #include "core/script/decimal.h"
+#include "core/script/shown_word.h"
 
 namespace movra::script {
 namespace {
 
 constexpr const char* Blanks = " \t\n\v\f\r";  // what separates words, as for a stream
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF", Utf16LittleMark = "\xFF\xFE", Utf16BigMark = "\xFE\xFF";
 
 bool IsDecimal(const std::string& word) {
     std::size_t i = word[0] == '-' ? 1 : 0, digits = 0, points = 0;
@@ -32,25 +35,24 @@ double Parse(const std::string& word, double) { return ReadDouble(word); }
 // (the reader rounds correctly). A number too large for the type, or so
 // small that it reads as zero, is refused.
 template <typename Value>
-Value Number(const std::string& word, int line, const char* what) {
+Value Number(const std::string& word, long long line, const char* what) {
     const bool decimal = IsDecimal(word);
     const Value value = decimal ? Parse(word, Value()) : 0;
     const bool read = decimal && !std::isinf(value) &&
                       (value != 0 || word.find_first_of("123456789") == std::string::npos);
-    if (!read) throw ScriptError(line, std::string("not a number for ") + what + ": '" + word + "'");
+    if (!read) throw ScriptError(line, std::string("not a number for ") + what + ": " + Shown(word));
     return value;
 }
 
-long Whole(const std::string& word, int line, const char* what, long low, long high) {
+long Whole(const std::string& word, long long line, const char* what, long low, long high) {
     const double value = Number<double>(word, line, what);
     if (value != std::floor(value) || value < low || value > high)
         throw ScriptError(line, std::string(what) + " must be a whole number from " +
-                                    std::to_string(low) + " to " + std::to_string(high) +
-                                    ": '" + word + "'");
+                                    std::to_string(low) + " to " + std::to_string(high) + ": " + Shown(word));
     return long(value);
 }
 
-Command Press(const std::vector<std::string>& words, int line) {
+Command Press(const std::vector<std::string>& words, long long line) {
     if (words.size() < 3 || words.size() > 4)
         throw ScriptError(line, "usage: press X Y [BUTTON]");
     Command command{Command::Press};
@@ -62,50 +64,68 @@ Command Press(const std::vector<std::string>& words, int line) {
     return command;
 }
 
-Command Tick(const std::vector<std::string>& words, int line) {
+Command Tick(const std::vector<std::string>& words, long long line) {
     if (words.size() > 2) throw ScriptError(line, "usage: tick [N]");
     Command command{Command::Tick};
     if (words.size() == 2) command.ticks = Whole(words[1], line, "N", 1, MaxTicks);
     return command;
 }
 
-// One line of a script: its command, if it has one, goes into commands.
-void ReadLine(std::string_view text, int line, std::vector<Command>& commands) {
-    std::vector<std::string> words;
+// One line of a script, without its '\n': its command, if it has one.
+std::optional<Command> ParseLine(std::string_view text, long long line) {
+    if (text.size() > MaxLineBytes)
+        throw ScriptError(line, "line too long (over " + std::to_string(MaxLineBytes) + " bytes)");
+    // As some Windows editors save UTF-8; and as others save UTF-16, which
+    // would otherwise be named only as no UTF-8 text.
+    if (line == 1 && text.starts_with(Utf8Mark)) text.remove_prefix(Utf8Mark.size());
+    if (line == 1 && (text.starts_with(Utf16LittleMark) || text.starts_with(Utf16BigMark)))
+        throw ScriptError(line, "UTF-16 text: save the script as UTF-8");
     const std::string_view code = text.substr(0, text.find('#'));
+    std::vector<std::string> words;
     for (std::size_t start = code.find_first_not_of(Blanks); start != std::string_view::npos;) {
         const std::size_t end = std::min(code.find_first_of(Blanks, start), code.size());
         words.emplace_back(code.substr(start, end - start));
         start = code.find_first_not_of(Blanks, end);
     }
-    if (words.empty()) return;
-    if (words[0] == "press")
-        commands.push_back(Press(words, line));
-    else if (words[0] == "tick")
-        commands.push_back(Tick(words, line));
-    else
-        throw ScriptError(line, "unknown command '" + words[0] + "'");
+    if (words.empty()) return std::nullopt;
+    if (words[0] == "press") return Press(words, line);
+    if (words[0] == "tick") return Tick(words, line);
+    throw ScriptError(line, "unknown command " + Shown(words[0]));
 }
 
 }  // namespace
 
 std::vector<Command> ReadScript(std::string_view text) {
     std::vector<Command> commands;
-    for (std::size_t start = 0, line = 1; start < text.size(); ++line) {
+    long long line = 1;
+    for (std::size_t start = 0; start < text.size(); ++line) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        ReadLine(text.substr(start, end - start), int(line), commands);
+        if (const std::optional<Command> command = ParseLine(text.substr(start, end - start), line))
+            commands.push_back(*command);
         start = end + 1;
     }
     return commands;
 }
 
-std::vector<Command> ReadScript(std::FILE* file) {
-    std::string text;
-    char buffer[4096];
+std::optional<Command> ScriptReader::Next() {
+    while (ReadLine())
+        if (const std::optional<Command> command = ParseLine(line_, ++number_)) return command;
+    return std::nullopt;
+}
+
+bool ScriptReader::ReadLine() {
+    line_.clear();
     // Not a read past the end: a terminal's Ctrl+D ends its input only once.
-    while (!std::feof(file) && !std::ferror(file)) text.append(buffer, std::fread(buffer, 1, sizeof buffer, file));
-    if (std::ferror(file)) text.erase(text.rfind('\n') + 1);  // npos + 1: nothing whole
-    return ReadScript(std::string_view(text));
+    if (ended_) return false;
+    for (int byte; (byte = std::getc(file_)) != '\n';) {
+        if (byte == EOF) {
+            ended_ = true;
+            return !line_.empty() && !std::ferror(file_);  // a read error loses the line it cut
+        }
+        line_ += char(byte);
+        if (line_.size() > MaxLineBytes) return true;  // refused unread beyond, however long it goes on
+    }
+    return true;
 }
 
 }  // namespace movra::script

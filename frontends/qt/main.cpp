@@ -3,7 +3,10 @@
 #include <QTimer>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 
+#include "core/cli/exit_status.h"
+#include "core/cli/messages.h"
 #include "forms/player.h"
 #include "forms/rain.h"
 #include "forms/recorder.h"
@@ -23,7 +26,7 @@ QStringList Arguments(int argc, char* argv[]) {
 
 }  // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[]) try {
     using namespace movra::qt;
     // Before the application exists, so that help, version and a bad option
     // or file need no display.
@@ -38,22 +41,24 @@ int main(int argc, char* argv[]) {
     Runtime runtime;
     MainWindow window(runtime, commandLine.zoom);
     if (window.form().Ended()) return EXIT_FAILURE;  // loading failed and has said so
-    if (commandLine.fullScreen)
-        window.SetFullScreen(true);
-    else
-        window.show();
     // Followers are told in this order. The recorder first: it counts each
     // tick before the rain or the player presses on it.
-    // Its file gets what it holds once a second.
+    // Its file gets what it holds once a second. One that takes not even
+    // the header (a full disk) is refused before the window shows.
     std::unique_ptr<movra::forms::Recorder> recorder;
     QTimer flush;
     if (commandLine.record) {
         commandLine.record->Empty();
         recorder = std::make_unique<movra::forms::Recorder>(window.form(), *commandLine.record,
                                                             commandLine.record->name());
+        if (recorder->FailedAtStart()) return movra::cli::UsageStatus;
         QObject::connect(&flush, &QTimer::timeout, [&recorder] { recorder->Flush(); });
         flush.start(1000);
     }
+    if (commandLine.fullScreen)
+        window.SetFullScreen(true);
+    else
+        window.show();
     QtTimer rainTimer(nullptr);
     std::unique_ptr<movra::forms::Rain> rain;
     if (commandLine.rain) {
@@ -64,4 +69,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<movra::forms::Player> player;
     if (commandLine.play) player = std::make_unique<movra::forms::Player>(window.form(), *commandLine.play);
     return app.exec();  // the recorder, going, writes out what is left
+} catch (const std::bad_alloc&) {
+    std::cerr << movra::cli::OutOfMemory("movra");
+    return movra::cli::UsageStatus;
 }

@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "frontends/qt/keys.h"
 #include "frontends/qt/twips_rect.h"
@@ -22,7 +24,7 @@ constexpr int WheelNotch = 120;                                    // eighths of
 
 }  // namespace
 
-MainWindow::MainWindow(Runtime& runtime, int zoom)
+MainWindow::MainWindow(Runtime& runtime, int zoom, forms::ZoomNotices::Teller tell)
     : Picture1(new PondWidget(TwipsRect({15, 0, 1830, 1815}), this)),
       Timer1(new QtTimer(this)),
       MnuFile(new QMenu(QString::fromUtf8(texts::MnuFile), this)),
@@ -30,7 +32,8 @@ MainWindow::MainWindow(Runtime& runtime, int zoom)
       MnuVersion(MnuFile->addAction(QString::fromUtf8(texts::MnuVersion))),
       MnuCap1(MnuFile->addSeparator()),
       MnuEnd(MnuFile->addAction(QString::fromUtf8(texts::MnuEnd))),
-      form_({*Picture1, *Timer1, *this, runtime, *this, runtime}) {
+      form_({*Picture1, *Timer1, *this, runtime, *this, runtime}),
+      zoomNotices_(tell ? std::move(tell) : [](const std::string& message) { std::fputs(message.c_str(), stderr); }) {
     setWindowTitle(QString::fromUtf8(texts::Caption));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -38,9 +41,8 @@ MainWindow::MainWindow(Runtime& runtime, int zoom)
     grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
     setPalette(grey);
     setAutoFillBackground(true);
-    int factor = zoom ? zoom : StoredZoom().value_or(forms::MinZoom);
-    while (factor > forms::MinZoom && !Fits(factor)) --factor;
-    ApplyZoom(factor);
+    ApplyZoom(zoomNotices_.StartFactor(zoom, StoredZoom().value_or(forms::MinZoom),
+                                       [this](int factor) { return Fits(factor); }));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->setFocus();
     Picture1->setAccessibleName(QString::fromUtf8(texts::PondName));
@@ -63,7 +65,7 @@ void MainWindow::StepZoom(forms::ZoomStep step) {
     if (factor == zoom_ || !Fits(factor)) return;
     ApplyZoom(factor);
     KeepOnScreen();
-    StoreZoom(factor);
+    zoomNotices_.Stepped(StoreZoom(factor), ZoomSettingFile());
 }
 
 void MainWindow::SetFullScreen(bool on) {

@@ -6,6 +6,7 @@
 
 #include "forms/frm_movra.h"
 #include "forms/zoom.h"
+#include "forms/zoom_notices.h"
 #include "frontends/qt/about_window.h"
 #include "frontends/qt/pond_widget.h"
 #include "frontends/qt/qt_runtime.h"
@@ -20,8 +21,9 @@ class MainWindow : public QWidget, forms::PopupMenu, forms::AboutBox {
 public:
     // Lays the window out and runs the form's load handler. zoom: the factor
     // for this run, or 0 for the one the user chose last (1 at first); never
-    // more than fits the screen.
-    explicit MainWindow(Runtime& runtime, int zoom = 0);
+    // more than fits the screen. tell: where the zoom's notices go (by
+    // default the standard error stream).
+    explicit MainWindow(Runtime& runtime, int zoom = 0, forms::ZoomNotices::Teller tell = {});
     ~MainWindow() override;
 
     forms::FrmMovra& form() { return form_; }
@@ -29,7 +31,8 @@ public:
     int zoom() const { return zoom_; }
 
     // The user's zoom keys and wheel: a step is taken only if the window then
-    // still fits its screen, and is remembered for the next run. Not in full screen.
+    // still fits its screen, and is remembered for the next run (or told
+    // once that it cannot be). Not in full screen.
     void StepZoom(forms::ZoomStep step);
     // On the screen the window is on; leaving it gives the window back as it was.
     void SetFullScreen(bool on);
@@ -58,6 +61,7 @@ private:
     void KeepOnScreen();
 
     forms::FrmMovra form_;
+    forms::ZoomNotices zoomNotices_;
     QPointer<AboutWindow> version_;  // the about box while it is loaded
     int zoom_ = forms::MinZoom;
     int wheel_ = 0;  // the Ctrl wheel's turn not yet taken as steps, in eighths of a degree

@@ -20,6 +20,13 @@ std::optional<int> StoredZoom() {
     return factor;
 }
 
-void StoreZoom(int factor) { QSettings().setValue(ZoomKey, factor); }
+bool StoreZoom(int factor) {
+    QSettings settings;
+    settings.setValue(ZoomKey, factor);
+    settings.sync();  // now, to learn whether it could be written
+    return settings.status() == QSettings::NoError;
+}
+
+std::string ZoomSettingFile() { return QSettings().fileName().toStdString(); }
 
 }  // namespace movra::qt

@@ -20,6 +20,12 @@ GifWriter::GifWriter(const std::string& path, int width, int height, int delayCe
     if (!file_) Fail(path);
 }
 
+GifWriter::~GifWriter() {
+    if (finished_) return;
+    file_.reset();
+    files::RemoveDiskFile(path_);
+}
+
 void GifWriter::Add(const ImageSurface& frame) {
     encoder_.Add(frame.pixels());
     Write();
@@ -30,6 +36,7 @@ void GifWriter::Close() {
     Write();
     errno = 0;
     if (std::fclose(file_.release()) != 0) Fail(path_);
+    finished_ = true;
 }
 
 void GifWriter::Write() {

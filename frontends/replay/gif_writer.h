@@ -15,7 +15,13 @@ public:
     // Opens the file at once, so an unwritable path fails before any frame,
     // with a std::system_error that carries the system's reason.
     GifWriter(const std::string& path, int width, int height, int delayCentiseconds);
+    // Unfinished, the file is removed: the run failed, and a part of it
+    // would pass for the whole.
+    ~GifWriter();
+    GifWriter(const GifWriter&) = delete;
+    GifWriter& operator=(const GifWriter&) = delete;
 
+    // Throws a std::system_error if the frame cannot be written.
     void Add(const ImageSurface& frame);
     // Finishes the file; throws if that fails.
     void Close();
@@ -29,6 +35,7 @@ private:
     std::string path_;
     std::unique_ptr<std::FILE, Closer> file_;
     GifEncoder encoder_;
+    bool finished_ = false;
 };
 
 }  // namespace movra::replay

@@ -10,6 +10,8 @@ bool ImageFilesSupported() { return false; }
 
 std::error_code MakePngFolder(const std::string&) { return std::make_error_code(std::errc::not_supported); }
 
-bool WritePng(const std::string&, const ImageSurface&) { return false; }
+std::error_code WritePng(const std::string&, const ImageSurface&) {
+    return std::make_error_code(std::errc::not_supported);
+}
 
 }  // namespace movra::replay

@@ -1,8 +1,10 @@
 // movra-replay: runs the pond from a script of presses and ticks, without a window.
 #include <unistd.h>  // isatty: MinGW-w64 has it too
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -24,7 +26,6 @@ namespace {
 using movra::ImageSurface;
 using namespace movra::cli;
 using namespace movra::replay;
-using movra::script::Command;
 
 const char* const Program = "movra-replay";
 constexpr int RunTimeErrorStatus = 3;
@@ -88,16 +89,39 @@ Options ReadOptions(const Arguments& arguments) {
     return options;
 }
 
-std::vector<Command> Load(const Options& options, bool named) {
+// The script, open, and its name for messages.
+struct Script {
+    movra::script::ScriptFile owned{nullptr, std::fclose};  // none for standard input
+    std::FILE* file;
+    std::string name;
+};
+
+Script Open(const Options& options, bool named) {
+    if (options.script != "-") {
+        try {
+            movra::script::ScriptFile file = movra::script::OpenScript(options.script);
+            std::FILE* const opened = file.get();
+            return {std::move(file), opened, options.script};
+        } catch (const std::system_error& error) {
+            throw Stop{CannotRead(Program, options.script, error.code())};
+        }
+    }
     // A terminal would otherwise wait without a word.
     if (!named && isatty(fileno(stdin)))
         Write(stderr, std::string(Program) + ": reading the script from standard input; end it with Ctrl+D " +
                           "(on Windows Ctrl+Z, Enter), or see 'movra-replay --help'.\n");
-    std::string error;
-    auto commands = options.script == "-" ? ReadStandardInput(Program, error)
-                                          : ReadScriptFile(Program, options.script, error);
-    if (!commands) throw Stop{error};
-    return *commands;
+    return {{nullptr, std::fclose}, stdin, "standard input"};
+}
+
+// The system's reason for the failed call that set errno, if it did.
+std::error_code LastError() { return {errno ? errno : EIO, std::generic_category()}; }
+
+// Each tick's lines as they come, so that an endless script runs on; a
+// failed write (a full disk) ends the run at once.
+void WriteTrace(const std::string& lines) {
+    errno = 0;
+    if (std::fwrite(lines.data(), 1, lines.size(), stdout) != lines.size())
+        throw Stop{CannotWrite(Program, "the trace", LastError())};
 }
 
 void RequireWritableDir(const std::string& dir) {
@@ -119,7 +143,8 @@ std::string FramePath(const std::string& dir, long tick) {
 }
 
 int Run(const Options& options, bool named) {
-    const std::vector<Command> commands = Load(options, named);
+    // The script first, the outputs then, and nothing runs until each has opened.
+    const Script script = Open(options, named);
     if (options.pngDir) RequireWritableDir(*options.pngDir);
     std::unique_ptr<GifWriter> gif;
     if (options.gifPath) gif = OpenGif(*options.gifPath, options.scale);
@@ -127,18 +152,32 @@ int Run(const Options& options, bool named) {
     const auto frame = [&](long tick, const ImageSurface& pond) {
         if (options.pngDir) {
             const std::string path = FramePath(*options.pngDir, tick);
-            if (!WritePng(path, pond)) throw Stop{std::string(Program) + ": cannot write " + path + '\n'};
+            if (const std::error_code error = WritePng(path, pond)) throw Stop{CannotWrite(Program, path, error)};
         }
-        if (gif) gif->Add(pond);
+        try {
+            if (gif) gif->Add(pond);
+        } catch (const std::system_error& error) {
+            throw Stop{CannotWrite(Program, *options.gifPath, error.code())};
+        }
     };
     Replay replay(options.scale);
     if (options.rainSeed) replay.StartRain(*options.rainSeed);
-    const TraceSink trace = [](const std::string& lines) { Write(stdout, lines); };
-    replay.Run(commands, options.trace ? trace : TraceSink(), options.levels, frame);
-    if (gif) gif->Close();
-    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return Success;
-    Write(stderr, std::string(Program) + ": cannot write the trace\n");
-    return UsageStatus;
+    movra::script::ScriptReader reader(script.file);
+    try {
+        replay.Run(reader, options.trace ? TraceSink(WriteTrace) : TraceSink(), options.levels, frame);
+    } catch (const movra::script::ScriptError& error) {
+        throw Stop{BadScriptLine(Program, script.name, error)};
+    }
+    if (std::ferror(script.file))
+        throw Stop{CannotRead(Program, script.name, std::make_error_code(std::errc::io_error))};
+    try {
+        if (gif) gif->Close();
+    } catch (const std::system_error& error) {
+        throw Stop{CannotWrite(Program, *options.gifPath, error.code())};
+    }
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw Stop{CannotWrite(Program, "the trace", LastError())};
+    return Success;
 }
 
 int Main(const std::vector<std::string>& words) {
@@ -166,7 +205,11 @@ int main(int argc, char** argv) {
     try {
         return Main(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const Stop& stop) {
+        std::fflush(stdout);  // the trace so far, before the message that ends it
         Write(stderr, stop.message);
+        return UsageStatus;
+    } catch (const std::bad_alloc&) {
+        Write(stderr, OutOfMemory(Program));
         return UsageStatus;
     } catch (const movra::RuntimeError& error) {
         std::fflush(stdout);

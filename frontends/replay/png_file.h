@@ -15,7 +15,8 @@ bool ImageFilesSupported();
 // be written into, if it cannot.
 std::error_code MakePngFolder(const std::string& dir);
 
-// path: UTF-8. False when the file could not be written.
-bool WritePng(const std::string& path, const ImageSurface& pond);
+// path: UTF-8. Why the file could not be written, if it could not; then no
+// part of it is left.
+std::error_code WritePng(const std::string& path, const ImageSurface& pond);
 
 }  // namespace movra::replay

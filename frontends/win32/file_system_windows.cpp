@@ -27,9 +27,21 @@ std::FILE* OpenFile(const std::string& name, const char* mode) {
     return _wfopen(win32::Wide(name).c_str(), win32::Wide(mode).c_str());
 }
 
-void EmptyFile(std::FILE* file, const std::string&) {
+void CutFile(std::FILE* file, const std::string&, std::uintmax_t size) {
     const int descriptor = _fileno(file);
-    if (GetFileType(HANDLE(_get_osfhandle(descriptor))) == FILE_TYPE_DISK) _chsize_s(descriptor, 0);
+    if (GetFileType(HANDLE(_get_osfhandle(descriptor))) == FILE_TYPE_DISK)
+        _chsize_s(descriptor, static_cast<long long>(size));
+}
+
+void RemoveDiskFile(const std::string& name) {
+    const std::wstring wide = win32::Wide(name);
+    // Opened to ask its type: a directory does not open so, a device (NUL, CON) is no disk file.
+    const HANDLE file = CreateFileW(wide.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    const bool disk = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    if (disk) DeleteFileW(wide.c_str());
 }
 
 bool IsDirectory(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,6 @@
 #include "frontends/win32/movra_window.h"
 #include "frontends/win32/win32_runtime.h"
 #include "frontends/win32/window_timer.h"
-#include "frontends/win32/zoom_setting.h"
 
 namespace {
 
@@ -56,25 +56,27 @@ CommandLine ReadCommandLine() {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) try {
     CommandLine commandLine = ReadCommandLine();
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     movra::win32::Win32Runtime runtime;
-    movra::win32::MovraWindow window(runtime, commandLine.zoom ? commandLine.zoom : movra::win32::StoredZoom());
+    movra::win32::MovraWindow window(runtime, commandLine.zoom);
     movra::forms::FrmMovra& form = window.form();
     form.Load();
     if (form.Ended()) return EXIT_FAILURE;  // loading failed and has said so
-    window.Show(commandLine.fullScreen);
     // The recorder first: it counts each tick before the player presses on
-    // it. Its file gets what it holds once a second.
+    // it. Its file gets what it holds once a second. One that takes not even
+    // the header (a full disk) is refused before the window shows.
     std::unique_ptr<movra::forms::Recorder> recorder;
     std::optional<movra::win32::WindowTimer> flush;
     if (commandLine.record) {
         commandLine.record->Empty();
         recorder = std::make_unique<movra::forms::Recorder>(form, *commandLine.record, commandLine.record->name());
+        if (recorder->FailedAtStart()) return movra::cli::UsageStatus;
         flush.emplace([&recorder] { recorder->Flush(); });
         flush->Set(1000);
     }
+    window.Show(commandLine.fullScreen);
     std::unique_ptr<movra::forms::Player> player;
     if (commandLine.play) player = std::make_unique<movra::forms::Player>(form, *commandLine.play);
     std::optional<movra::win32::WindowTimer> cloud;  // the rain's own timer
@@ -90,4 +92,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         DispatchMessageW(&message);
     }
     return int(message.wParam);  // the recorder, going, writes out what is left
+} catch (const std::bad_alloc&) {
+    movra::win32::Tell("", movra::cli::OutOfMemory("movra"));
+    return movra::cli::UsageStatus;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frontends/win32/console.h"
 #include "frontends/win32/dpi.h"
 #include "frontends/win32/keys.h"
 #include "frontends/win32/monitor.h"
@@ -41,6 +42,7 @@ HMENU NewMnuFile() {
 MovraWindow::MovraWindow(Win32Runtime& runtime, int zoom)
     : runtime_(runtime),
       hwnd_(NewWindow(this)),
+      zoomNotices_([](const std::string& message) { Tell("", message); }),
       Picture1(
           hwnd_, Wide(texts::PondName), [this](int button, float x, float y) { form_.Picture1_Event(button, x, y); },
           [this](UINT key) { return Key(key); }),
@@ -50,8 +52,7 @@ MovraWindow::MovraWindow(Win32Runtime& runtime, int zoom)
       version_(runtime),
       form_({Picture1, Timer1, *this, help_, version_, runtime}) {
     runtime_.Opened(hwnd_);
-    zoom_ = zoom;
-    while (zoom_ > forms::MinZoom && !Fits(zoom_)) --zoom_;
+    zoom_ = zoomNotices_.StartFactor(zoom, StoredZoom(), [this](int factor) { return Fits(factor); });
     Layout();
 }
 
@@ -124,7 +125,7 @@ void MovraWindow::Zoom(forms::ZoomStep step) {
     const int zoom = forms::Zoomed(zoom_, step);
     if (fullScreen_.On() || zoom == zoom_ || !Fits(zoom)) return;
     zoom_ = zoom;
-    StoreZoom(zoom_);
+    zoomNotices_.Stepped(StoreZoom(zoom_), ZoomSettingKey);
     Layout();
 }
 

@@ -5,6 +5,7 @@
 
 #include "forms/frm_movra.h"
 #include "forms/zoom.h"
+#include "forms/zoom_notices.h"
 #include "frontends/win32/full_screen.h"
 #include "frontends/win32/html_help.h"
 #include "frontends/win32/version_box.h"
@@ -19,7 +20,8 @@ namespace movra::win32 {
 class MovraWindow : public forms::PopupMenu {
 public:
     // Creates the window and its controls, then the form on them, zoom times
-    // the design's size, or as much of that as the monitor's work area takes.
+    // the design's size (0: the zoom the user chose last), or as much of that
+    // as the monitor's work area takes.
     MovraWindow(Win32Runtime& runtime, int zoom);
     ~MovraWindow() override;
     MovraWindow(const MovraWindow&) = delete;
@@ -52,6 +54,7 @@ private:
 
     Win32Runtime& runtime_;
     HWND hwnd_;
+    forms::ZoomNotices zoomNotices_;
     int zoom_ = forms::MinZoom;
     int wheel_ = 0;  // a high-resolution wheel's turn not yet a whole notch
     FullScreen fullScreen_;

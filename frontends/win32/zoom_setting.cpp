@@ -19,10 +19,9 @@ int StoredZoom() {
     return forms::ValidZoom(long(factor)) ? int(factor) : forms::MinZoom;
 }
 
-void StoreZoom(int factor) {
-    // Not kept is no reason to stop the program: the next start is at 1x.
+bool StoreZoom(int factor) {
     const DWORD value = DWORD(factor);
-    RegSetKeyValueW(HKEY_CURRENT_USER, Key, Value, REG_DWORD, &value, sizeof value);
+    return RegSetKeyValueW(HKEY_CURRENT_USER, Key, Value, REG_DWORD, &value, sizeof value) == ERROR_SUCCESS;
 }
 
 }  // namespace movra::win32

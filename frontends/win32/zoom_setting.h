@@ -6,6 +6,9 @@ namespace movra::win32 {
 
 // 1 when nothing was stored, or what is there is no valid factor.
 int StoredZoom();
-void StoreZoom(int factor);
+// False when it could not be stored.
+bool StoreZoom(int factor);
+// Where it is stored, for a message.
+inline constexpr char ZoomSettingKey[] = "HKEY_CURRENT_USER\\Software\\Movra";
 
 }  // namespace movra::win32

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "core/script/script.h"
 #include "core/script/script_writer.h"
@@ -15,9 +16,34 @@ int ErrorLine(const std::string& script) {
     try {
         ReadScript(script);
     } catch (const ScriptError& error) {
-        return error.line();
+        return int(error.line());
     }
     return 0;
+}
+
+// The reason for the first bad line, or "" for none.
+std::string Refusal(std::string_view script) {
+    try {
+        ReadScript(script);
+    } catch (const ScriptError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// A temporary file holding text, read from its start.
+ScriptFile FileOf(std::string_view text) {
+    ScriptFile file(std::tmpfile(), std::fclose);
+    if (file) std::fwrite(text.data(), 1, text.size(), file.get());
+    if (file) std::rewind(file.get());
+    return file;
+}
+
+std::vector<Command> ReadAll(std::FILE* file) {
+    ScriptReader reader(file);
+    std::vector<Command> commands;
+    while (const std::optional<Command> command = reader.Next()) commands.push_back(*command);
+    return commands;
 }
 
 TEST(ScriptReader, IgnoresCommentsAndBlankLinesAndTakesDefaults) {
@@ -52,11 +78,9 @@ TEST(ScriptReader, ReadsTheSameFromAFileAsFromText) {
     std::string text = "# made elsewhere\r\npress 1.5 2\r\n\n  tick\t3 # three\n";
     while (text.size() < 10000) text += "tick 2\r\npress 1799.75 0.125 7\n";
     text += "press 0 0 4";
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), std::fclose);
+    const ScriptFile file = FileOf(text);
     ASSERT_TRUE(file);
-    ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), file.get()), text.size());
-    std::rewind(file.get());
-    const auto fromFile = ReadScript(file.get()), fromText = ReadScript(std::string_view(text));
+    const auto fromFile = ReadAll(file.get()), fromText = ReadScript(std::string_view(text));
     EXPECT_FALSE(std::ferror(file.get()));
     ASSERT_GT(fromText.size(), 500u);
     EXPECT_EQ(fromText[1].ticks, 3);
@@ -75,6 +99,48 @@ TEST(ScriptReader, ReadsTheSameFromAFileAsFromText) {
     } catch (const ScriptError& error) {
         EXPECT_STREQ(error.what(), "line 3: unknown command 'tcik'");
     }
+}
+
+TEST(ScriptReader, RefusesALinePastTheBoundAsSoonAsItPassesIt) {
+    const std::string longest = "tick 2" + std::string(MaxLineBytes - 6, ' ');
+    EXPECT_EQ(ReadScript(longest + "\npress 1 2").size(), 2u);
+    EXPECT_EQ(Refusal("tick\n" + longest + "#\n"), "line 2: line too long (over 4096 bytes)");
+    // An endless line (a device) is read one byte past the bound, and no further.
+    const ScriptFile file = FileOf("tick\n" + std::string(1 << 20, '1'));
+    ScriptReader reader(file.get());
+    EXPECT_TRUE(reader.Next());
+    EXPECT_THROW(reader.Next(), ScriptError);
+    EXPECT_EQ(std::ftell(file.get()), long(5 + MaxLineBytes + 1));
+}
+
+TEST(ScriptReader, TakesAByteOrderMarkNamesOtherEncodingsAndQuotesBadWordsShortAndPrintable) {
+    EXPECT_EQ(ReadScript("\xEF\xBB\xBFpress 935 455\ntick\n").size(), 2u);  // as Windows editors save UTF-8
+    EXPECT_EQ(ReadScript("tick # caf\xE9, in Latin-1\n").size(), 1u);        // a comment may be in any encoding
+    using namespace std::string_literals;
+    EXPECT_EQ(Refusal("\xFF\xFEp\0r\0e\0s\0s\0"s), "line 1: UTF-16 text: save the script as UTF-8");
+    EXPECT_EQ(Refusal("tick\np\0r\0e\0s\0s\0"s), "line 2: unknown command (not UTF-8 text)");
+    EXPECT_EQ(Refusal("press 1\xFF 2"), "line 1: not a number for X: (not UTF-8 text)");
+    EXPECT_EQ(Refusal("press " + std::string(3000, '7') + "x 1"),
+              "line 1: not a number for X: '77777777777777777777...'");
+    EXPECT_EQ(Refusal("tick \x1b[2J\xC2\x9B"), "line 1: not a number for N: '?[2J?'");
+    EXPECT_EQ(Refusal("\xE3\x81\xB7\xE3\x82\x8C\xE3\x81\x99 1 2"),  // Japanese kana stay as they are
+              "line 1: unknown command '\xE3\x81\xB7\xE3\x82\x8C\xE3\x81\x99'");
+}
+
+TEST(LoadScript, GathersTicksInARowAndHoldsAtMostAMillionCommands) {
+    const std::string path = testing::TempDir() + "movra_load_script.txt";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fputs("tick\ntick 999999\ntick 3\n# rest\n\ntick\npress 1 1\ntick\n", file);
+    std::fclose(file);
+    const std::vector<Command> commands = LoadScript(path);
+    std::remove(path.c_str());
+    ASSERT_EQ(commands.size(), 4u);
+    EXPECT_EQ(commands[0].ticks, MaxTicks);
+    EXPECT_EQ(commands[1].ticks, 4);
+    EXPECT_EQ(commands[3].ticks, 1);
+    std::vector<Command> held;
+    for (long long line = 1; line <= 1'000'000; ++line) Gather(held, {Command::Press}, line);
+    EXPECT_THROW(Gather(held, {Command::Tick}, 1'000'001), ScriptError);
 }
 
 TEST(ScriptWriter, WritesWholeLinesThatReadBackAsTheSamePressesAndTicks) {

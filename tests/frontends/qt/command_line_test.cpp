@@ -99,6 +99,8 @@ TEST(MovraOptions, BadRecordAndPlayFilesStopWithStatus2BeforeAnyWindowAndOverwri
         {{"--play", dir.path()}, "movra: cannot read " + dir.path() + ": Is a directory\n"},
         {{"--record", dir.filePath("no/such/dir.txt")}, "movra: cannot write " + dir.filePath("no/such/dir.txt")},
         {{"--record", dir.path()}, "movra: cannot write " + dir.path()},
+        {{"--record", ""}, "movra: cannot write '': the file name is empty\n"},
+        {{"--play", "/dev/zero"}, "movra: /dev/zero:1: line too long (over 4096 bytes)\n"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome run = Movra(arguments);
@@ -160,20 +162,14 @@ TEST(MovraOptions, ARecordingCutOffByAKillIsAValidScriptUpToItsLastFlushedLine) 
               4);
 }
 
-TEST(MovraOptions, ARecordingThatCannotBeWrittenIsReportedOnceAndThePondGoesOn) {
+TEST(MovraOptions, ARecordingThatTakesNotEvenItsHeaderIsRefusedBeforeTheWindowShows) {
     QProcess movra;
     StartMovra(movra, {"--record", "/dev/full"}, "offscreen");
-    QByteArray err;
-    for (int i = 0; i < 100 && !err.contains("movra: cannot write /dev/full: "); ++i) {
-        QTest::qWait(50);
-        err += movra.readAllStandardError();
-    }
-    QTest::qWait(1200);  // past the next flush, which says nothing more
-    err += movra.readAllStandardError();
-    EXPECT_EQ(err.count("movra: cannot write /dev/full: "), 1) << err.toStdString();
-    EXPECT_EQ(movra.state(), QProcess::Running);
-    movra.kill();
-    movra.waitForFinished();
+    EXPECT_TRUE(movra.waitForFinished(10000));
+    EXPECT_EQ(movra.exitCode(), 2);
+    const QByteArray err = movra.readAllStandardError();  // Qt may say something of its own first
+    EXPECT_TRUE(err.endsWith("movra: cannot write /dev/full: No space left on device\n")) << err.toStdString();
+    EXPECT_EQ(err.count("movra: "), 1);
 }
 
 TEST(MovraOptions, TheRainDropsOnThePondByItselfAndIsRecordedAsPresses) {

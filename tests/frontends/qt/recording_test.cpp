@@ -1,8 +1,12 @@
 // The recorder and the player on the real window, checked against the replay of what was recorded.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <csignal>
 #include <tuple>
 
 #include "tests/frontends/qt/program_fixture.h"
@@ -48,7 +52,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         std::error_code reason;
-        file.emplace(path.toStdString(), [](const std::string&) {}, reason);
+        file.emplace(path.toStdString(), [this](const std::string& message) { told.push_back(message); }, reason);
         ASSERT_FALSE(reason) << reason.message();
         recorder = std::make_unique<forms::Recorder>(form->form(), *file, file->name());
     }
@@ -91,6 +95,7 @@ protected:
     std::unique_ptr<forms::Recorder> recorder;
     std::unique_ptr<forms::Player> player;
     std::vector<QImage> frames;  // the window's pond after each step
+    std::vector<std::string> told;
 };
 
 TEST_F(RecordingTest, ASessionRecordedFromTheWindowReplaysToEveryPictureItPainted) {
@@ -141,6 +146,33 @@ TEST_F(RecordingTest, PlayedPressesLandOnTheirTicksAcrossARestAndLivePressesAreR
     const std::vector<QImage> replayed = Replayed(recording);
     ASSERT_EQ(replayed.size(), frames.size());
     EXPECT_EQ(replayed.back(), frames.back());
+}
+
+// A full disk, made by a limit on the size of any file this process writes:
+// the flush stops within its first line.
+TEST_F(RecordingTest, AFullDiskCutsTheRecordingBackToItsLastWholeLineAndItReplaysToThePressesItHolds) {
+    Step(3);
+    Press(0, {61, 33}, Qt::LeftButton, Qt::LeftButton);
+    Step(2);
+    recorder->Flush();
+    const std::uintmax_t flushed = QFileInfo(path).size();
+    Press(0, {41, 81}, Qt::LeftButton, Qt::LeftButton);
+    Step(2);
+    Press(0, {2, 90}, Qt::MiddleButton, Qt::MiddleButton);
+    rlimit unlimited;
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing the process
+    const rlimit full{rlim_t(flushed + 10), unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    recorder->Flush();
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    std::signal(SIGXFSZ, SIG_DFL);
+    Step(2);
+    const std::vector<Command> recording = Recording();  // the recorder goes, writing nothing more
+    EXPECT_EQ(QFileInfo(path).size(), qint64(flushed));
+    EXPECT_EQ(Presses(recording), (std::vector<TimedPress>{{3, 1, 900, 480}}));
+    EXPECT_EQ(told, std::vector<std::string>{"movra: cannot write " + path.toStdString() +
+                                             ": File too large; the recording stops here\n"});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window zoomed by whole factors, the zoom remembered between runs, and full screen.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QMouseEvent>
 #include <QScreen>
@@ -48,7 +49,8 @@ protected:
 
     // A start of the program: the window at zoom (0: as remembered).
     void Start(int zoom) {
-        form = std::make_unique<qt::MainWindow>(runtime, zoom);
+        form = std::make_unique<qt::MainWindow>(runtime, zoom,
+                                                [this](const std::string& message) { told.push_back(message); });
         form->show();
     }
 
@@ -66,6 +68,8 @@ protected:
     static QString SettingsFile() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Movra/Movra.conf"; }
 
     static QSize Client(int factor) { return QSize(123, 121) * factor; }
+
+    std::vector<std::string> told;  // the zoom's notices
 };
 
 TEST_F(ZoomTest, AtThreeTimesTheWindowIs369By363AndItsPressesLeaveTheReplaysCellsPixelForPixel) {
@@ -172,6 +176,27 @@ TEST_F(ZoomTest, FullScreenShowsTheInnerAreaAtTheLargestFittingFactorAndGivesThe
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->geometry() == window; }, 2000)) << form->geometry().x();
     EXPECT_EQ(form->zoom(), 2);
     EXPECT_EQ(form->Picture1->geometry(), QRect(2, 0, 244, 242));
+}
+
+TEST_F(ZoomTest, AZoomAskedForThatDoesNotFitIsLoweredAndToldOnceAndAStepThatCannotBeKeptIsToldOnce) {
+    Start(8);
+    const QSize available = form->screen()->availableGeometry().size();
+    const int fitting = std::min(available.width() / 123, available.height() / 121);
+    ASSERT_LT(fitting, 7);
+    EXPECT_EQ(form->zoom(), fitting);
+    EXPECT_EQ(told, std::vector<std::string>{"movra: --zoom 8 does not fit the screen; the window opens at " +
+                                             std::to_string(fitting) + "x\n"});
+    told.clear();
+    form.reset();
+    // A folder where the settings file would go: it cannot be written, by root neither.
+    ASSERT_TRUE(QDir().mkpath(SettingsFile()));
+    Start(1);
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    Key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(form->zoom(), 3);
+    EXPECT_EQ(told, std::vector<std::string>{"movra: cannot keep the zoom: " + SettingsFile().toStdString() +
+                                             " cannot be written; it holds for this run only\n"});
+    QDir().rmdir(SettingsFile());
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The movra-replay program as its users meet it: exit statuses, messages, image files.
 #include <gtest/gtest.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <QImage>
 #include <QImageReader>
 #include <QFile>
 #include <QProcess>
 #include <QBuffer>
+#include <QDir>
 #include <QTemporaryDir>
 #include <random>
 
@@ -29,11 +33,62 @@ Outcome Replay(const QStringList& arguments, const QByteArray& script) {
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-TEST(ReplayProgram, ABadScriptLineStopsBeforeAnyOutputWithStatus2) {
-    const Outcome run = Replay({}, "press 935 455\ntick 2\npress 20 20 9\n");
+TEST(ReplayProgram, ABadScriptLineStopsTheRunThereWithStatus2) {
+    const Outcome run = Replay({}, "press 935 455\ntick 2\npress 20 20 9\ntick\n");
     EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.startsWith("movra-replay: standard input:3: ")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("tick 2\nbox 960 480 1020 540 15400960\n")) << run.out.toStdString();
+    EXPECT_EQ(run.err, "movra-replay: standard input:3: BUTTON must be a whole number from 1 to 7: '9'\n");
+}
+
+// Standard input is never closed: the script is run as it comes, and an
+// endless line is refused once it passes the bound.
+TEST(ReplayProgram, AnEndlessScriptRunsAsItIsReadAndAnEndlessLineEndsItAtOnce) {
+    QProcess process;
+    process.start(MOVRA_REPLAY, {});
+    process.write("press 935 455\ntick 2\n" + QByteArray("tick\n").repeated(2000));  // a trace past any buffer
+    QByteArray out;
+    const QByteArray tick2 = "tick 2\nbox 960 480 1020 540 15400960\ntick 3\n";
+    for (int i = 0; i < 200 && !out.contains(tick2); ++i) {
+        process.waitForReadyRead(50);
+        out += process.readAllStandardOutput();
+    }
+    EXPECT_TRUE(out.contains(tick2));
+    process.write(QByteArray(1 << 20, '1'));
+    EXPECT_TRUE(process.waitForFinished(10000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_EQ(process.readAllStandardError(), "movra-replay: standard input:2003: line too long (over 4096 bytes)\n");
+}
+
+// A full disk, made by a limit on the size of any file the program writes.
+Outcome ReplayOnAFullDisk(const QStringList& arguments, int bytes, const QString& traceFile = {}) {
+    QProcess process;
+    process.setChildProcessModifier([bytes] {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of killing the program
+        const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    if (!traceFile.isEmpty()) process.setStandardOutputFile(traceFile);
+    process.start(MOVRA_REPLAY, arguments);
+    process.write("press 935 455\ntick 40\npress 20 20\ntick 40\n");
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+TEST(ReplayProgram, EveryOutputThatAFullDiskCutsIsToldWithStatus2AndLeavesNoPartFile) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath("png"), gif = dir.filePath("pond.gif"), trace = dir.filePath("trace.txt");
+    const Outcome pngs = ReplayOnAFullDisk({"--png", png}, 200);
+    EXPECT_EQ(pngs.status, 2);
+    EXPECT_EQ(pngs.err, "movra-replay: cannot write " + png.toUtf8() + "/tick-0001.png: File too large\n");
+    EXPECT_TRUE(QDir(png).isEmpty());
+    const Outcome animation = ReplayOnAFullDisk({"--gif", gif}, 2000);
+    EXPECT_EQ(animation.status, 2);
+    EXPECT_EQ(animation.err, "movra-replay: cannot write " + gif.toUtf8() + ": File too large\n");
+    EXPECT_FALSE(QFile::exists(gif));
+    const Outcome traced = ReplayOnAFullDisk({}, 2000, trace);
+    EXPECT_EQ(traced.status, 2);
+    EXPECT_EQ(traced.err, "movra-replay: cannot write the trace: File too large\n");
 }
 
 TEST(ReplayProgram, BadOptionsAndUnwritableOutputsAreRefusedUpFront) {
@@ -62,6 +117,7 @@ TEST(ReplayProgram, MessagesNameTheFileTheLineAndTheSystemsReasonOrHintAtHelp) {
         {{"--gif", dir.path()}, "cannot write " + dir.path() + ": Is a directory"},
         {{"--gfi", "x.gif"}, "Unknown option 'gfi'. Try 'movra-replay --help'."},
         {{"a", "b"}, "Unexpected argument 'b'. Try 'movra-replay --help'."},
+        {{""}, "cannot read '': the file name is empty"},
     };
     for (const auto& [arguments, message] : cases)
         EXPECT_EQ(Replay(arguments, "tick\n").err, "movra-replay: " + message.toUtf8() + "\n");
