@@ -180,8 +180,6 @@ export class MovraPond extends HTMLElement {
     else if (name !== 'play') inside.setRain();
   }
 
-  get rain() { return this.hasAttribute('rain'); }
-  set rain(on) { this.toggleAttribute('rain', Boolean(on)); }
   get rainSeed() {
     const seed = seedOf(this.getAttribute('rain-seed'));
     return seed < 0 ? null : seed;
@@ -195,8 +193,6 @@ export class MovraPond extends HTMLElement {
     if (factor === null || factor === undefined) this.removeAttribute('zoom');
     else this.setAttribute('zoom', String(factor));
   }
-  get menu() { return this.hasAttribute('menu'); }
-  set menu(on) { this.toggleAttribute('menu', Boolean(on)); }
 
   // Resolves once the pond's first frame is on the screen.
   get ready() { return insides.get(this).ready; }
@@ -240,6 +236,13 @@ export class MovraPond extends HTMLElement {
     if (!session) throw new Error('the pond has not started');
     return session.gif(GIF_SCALE);
   }
+}
+// The boolean attributes, reflected.
+for (const name of ['rain', 'menu']) {
+  Object.defineProperty(MovraPond.prototype, name, {
+    get() { return this.hasAttribute(name); },
+    set(on) { this.toggleAttribute(name, Boolean(on)); },
+  });
 }
 // Where the compiled form is fetched from: beside this module, unless set
 // before the first pond starts.
