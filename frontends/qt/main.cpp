@@ -12,6 +12,7 @@
 #include "frontends/qt/qt_runtime.h"
 #include "frontends/qt/qt_timer.h"
 #include "frontends/qt/setup.h"
+#include "frontends/qt/window_system.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ int main(int argc, char* argv[]) {
     // connection than through shared memory, which costs a round trip to the
     // server before every frame.
     qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = StartApplication(argc, argv, commandLine.display);
     SetUpApplication();
     Runtime runtime;
     MainWindow window(runtime, commandLine.zoom);
@@ -63,5 +64,5 @@ int main(int argc, char* argv[]) {
     }
     std::unique_ptr<movra::forms::Player> player;
     if (commandLine.play) player = std::make_unique<movra::forms::Player>(window.form(), *commandLine.play);
-    return app.exec();  // the recorder, going, writes out what is left
+    return app->exec();  // the recorder, going, writes out what is left
 }
