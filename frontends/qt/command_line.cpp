@@ -43,6 +43,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std
     commandLine.fullScreen = decided.fullScreen;
     commandLine.rain = decided.rain;
     commandLine.rainSeed = decided.rainSeed;
+    commandLine.dropsPerMinute = decided.dropsPerMinute;
     commandLine.display = display;
     // The recording is opened last, so that no other refusal leaves a new
     // empty file behind, and for appending, so that a refusal at start-up

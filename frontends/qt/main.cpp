@@ -58,8 +58,9 @@ int main(int argc, char* argv[]) {
     QtTimer rainTimer(nullptr);
     std::unique_ptr<movra::forms::Rain> rain;
     if (commandLine.rain) {
-        rain = std::make_unique<movra::forms::Rain>(window.form(), rainTimer,
-                                                    commandLine.rainSeed.value_or(movra::forms::Rain::ClockSeed()));
+        rain = std::make_unique<movra::forms::Rain>(
+            window.form(), rainTimer, commandLine.rainSeed.value_or(movra::forms::Rain::ClockSeed()),
+            commandLine.dropsPerMinute.value_or(movra::forms::DefaultDropsPerMinute));
         QObject::connect(&rainTimer, &QTimer::timeout, [&rain] { rain->Fired(); });
     }
     std::unique_ptr<movra::forms::Player> player;

@@ -1,24 +1,24 @@
 #include "frontends/xscreensaver/ending_signals.h"
 
 #include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <system_error>
+#include <cstdlib>
 
 namespace movra::xscreensaver {
+namespace {
 
-EndingSignals::EndingSignals() {
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGTERM);
-    sigaddset(&signals, SIGINT);
-    sigprocmask(SIG_BLOCK, &signals, nullptr);
-    fd_ = signalfd(-1, &signals, SFD_CLOEXEC);
-    if (fd_ < 0) throw std::system_error(errno, std::generic_category(), "signalfd");
+// Nothing is left to save: the picture's shared memory goes with the process.
+void End(int) { _exit(EXIT_SUCCESS); }
+
+}  // namespace
+
+void EndOnSignals() {
+    struct sigaction action = {};
+    action.sa_handler = End;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
 }
-
-EndingSignals::~EndingSignals() { close(fd_); }
 
 }  // namespace movra::xscreensaver

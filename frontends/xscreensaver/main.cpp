@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "frontends/xscreensaver/command_line.h"
+#include "frontends/xscreensaver/ending_signals.h"
 #include "frontends/xscreensaver/hack.h"
 
 int main(int argc, char** argv) {
     using namespace movra::xscreensaver;
+    EndOnSignals();
     std::string out, err;
     const HackCommandLine commandLine =
         ReadHackCommandLine({argv + 1, argv + argc}, std::getenv("XSCREENSAVER_WINDOW"), out, err);
