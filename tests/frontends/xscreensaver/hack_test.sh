@@ -2,8 +2,10 @@
 # The xscreensaver hack under Xvfb on an 800x600 screen, as xscreensaver runs
 # it: on the root window, the pond raining at factor 5 (min(800 / 120,
 # 600 / 119)), centred on black; in the window XSCREENSAVER_WINDOW names,
-# following its size; ending at once and silently on SIGTERM and when its
-# window goes; a bad option refused in one line with status 2.
+# following its size; on a server without shared memory and at a zoom of the
+# user's; on a huge window whose size then changes in a burst, with its
+# memory bounded; ending at once and silently on SIGTERM and when its window
+# goes; a bad option refused in one line with status 2.
 # Usage: hack_test.sh HACK PROBE
 set -euo pipefail
 [ "${MOVRA_UNDER_XVFB:-}" = 1 ] ||
@@ -23,6 +25,8 @@ refused() {
 refused "$hack" -bogus
 refused "$hack" -window-id 12abc
 XSCREENSAVER_WINDOW=nonsense refused "$hack" -root
+refused "$hack" --drops-per-minute 0
+refused "$hack" --zoom 37
 
 # Polls for up to 5 s until WINDOW shows the pond as FACTOR LEFT TOP say, and
 # then until it shows other ripples than at first.
@@ -52,6 +56,28 @@ ends_silently() {
 "$hack" -root --rain-seed 7 > "$out/hack.out" 2> "$out/hack.err" & hack_pid=$!
 raining root 5 100 2
 ends_silently "$hack_pid" kill -TERM "$hack_pid"
+
+# A server without shared memory gets the same picture down the connection;
+# at --zoom 2, twice the pond's size, at (280, 181).
+Xvfb :$((100 + RANDOM % 800)) -screen 0 800x600x24 -nolisten tcp -extension MIT-SHM -displayfd 3 3> "$out/plain" 2>/dev/null &
+for _ in $(seq 50); do [ -s "$out/plain" ] && break; sleep 0.1; done
+plain=:$(cat "$out/plain")
+DISPLAY=$plain "$hack" -root --zoom 2 --drops-per-minute 300 > "$out/hack.out" 2> "$out/hack.err" & hack_pid=$!
+DISPLAY=$plain raining root 2 280 181
+ends_silently "$hack_pid" kill -TERM "$hack_pid"
+
+# A window as large as X's coordinates reach, then one of sizes in a burst:
+# the picture stays within the pond 36 times (74 MB), and the hack keeps up.
+coproc window { "$probe" window 32767 32767; }
+read -r -u "${window[0]}" id
+XSCREENSAVER_WINDOW=$id "$hack" > "$out/hack.out" 2> "$out/hack.err" & hack_pid=$!
+sleep 1
+for size in $(seq 100 7 2200) 500; do echo "size $size $((size * 4 / 5))"; done >&"${window[1]}"
+raining "$id" 3 70 21
+peak=$(awk '/VmHWM/ {print $2}' "/proc/$hack_pid/status")
+[ "$peak" -lt 100000 ] || fail "the hack's memory peaked at $peak kB"
+ends_silently "$hack_pid" kill -TERM "$hack_pid"
+exec {window[1]}>&-
 
 # xscreensaver's window: 500x400 holds the pond 3 times, at (70, 21); made
 # 240x238, exactly twice.
