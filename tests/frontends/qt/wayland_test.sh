@@ -23,7 +23,8 @@ pond_at() {
     local size=$1 found=""
     for _ in $(seq 50); do
         rm -f "$out"/wayland-screenshot*.png
-        (cd "$out" && weston-screenshooter) && mv "$out"/wayland-screenshot*.png "$out/shot.png"
+        # It has been seen to wait for ever on a compositor that was long in use.
+        (cd "$out" && timeout 5 weston-screenshooter) && mv "$out"/wayland-screenshot*.png "$out/shot.png"
         # The calm water alone, everything else black, cut to its bounds.
         found=$(convert "$out/shot.png" -fill black +opaque '#0000C8' -trim -format '%w %h %X %Y' info: 2>/dev/null)
         read -r w h x y <<< "$found"
