@@ -6,11 +6,13 @@
 # user's; on a huge window whose size then changes in a burst, with its
 # memory bounded; ending at once and silently on SIGTERM and when its window
 # goes; a bad option refused in one line with status 2.
-# Usage: hack_test.sh HACK PROBE
+# Every setting that its description (movra.xml) offers xscreensaver's
+# settings is an option it takes.
+# Usage: hack_test.sh HACK PROBE DESCRIPTION
 set -euo pipefail
 [ "${MOVRA_UNDER_XVFB:-}" = 1 ] ||
     MOVRA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" "$0" "$@"
-hack=$1 probe=$2
+hack=$1 probe=$2 description=$3
 out=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$out"' EXIT
 fail() { echo "$*"; exit 1; }
@@ -27,6 +29,20 @@ refused "$hack" -window-id 12abc
 XSCREENSAVER_WINDOW=nonsense refused "$hack" -root
 refused "$hack" --drops-per-minute 0
 refused "$hack" --zoom 37
+
+# The settings' values as xscreensaver's settings put them on the command
+# line: the sliders' ends and defaults, and each choice.
+settings=$(sed -n 's/.*arg-set="\([^"]*\)".*/\1/p' "$description")
+while IFS='|' read -r arg low high default; do
+    settings+=$'\n'"${arg/\%/$low}"$'\n'"${arg/\%/$high}"$'\n'"${arg/\%/$default}"
+done < <(tr -d '\n' < "$description" | grep -o '<number [^>]*>' |
+         sed 's/.*arg="\([^"]*\)".*low="\([^"]*\)".*high="\([^"]*\)".*default="\([^"]*\)".*/\1|\2|\3|\4/')
+[ "$(wc -l <<< "$settings")" -ge 9 ] || fail "the description offers too few settings:" "$settings"
+while read -r setting; do
+    # shellcheck disable=SC2086 # an option and its value
+    timeout 0.5 "$hack" -root $setting 2> "$out/setting.err" && fail "'$setting' ends the hack at once"
+    [ ! -s "$out/setting.err" ] || fail "'$setting' is refused:" "$(cat "$out/setting.err")"
+done <<< "$settings"
 
 # Polls for up to 5 s until WINDOW shows the pond as FACTOR LEFT TOP say, and
 # then until it shows other ripples than at first.
