@@ -43,7 +43,8 @@ TEST(MovraOptions, HelpAndVersionAnswerWithoutADisplay) {
 }
 
 TEST(MovraOptions, AnUnknownOptionOrArgumentIsOneLineAndStatus2BeforeAnyWindow) {
-    for (const QStringList& arguments : {QStringList{"--frobnicate"}, QStringList{"pond.txt"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--frobnicate"}, QStringList{"pond.txt"}, QStringList{"--drops-per-minute", "601"}}) {
         const Outcome run = Movra(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.isEmpty());
@@ -227,6 +228,11 @@ TEST(MovraOptions, ZoomFullScreenAndRainPassOnFromTheCommandLine) {
     EXPECT_TRUE(line.fullScreen);
     EXPECT_TRUE(line.rain);
     EXPECT_FALSE(line.rainSeed);
+    EXPECT_FALSE(line.dropsPerMinute);
+    // A rate of drops rains by itself.
+    const movra::qt::CommandLine rate = movra::qt::ReadCommandLine({"movra", "--drops-per-minute", "120"}, out, err);
+    EXPECT_TRUE(rate.rain);
+    EXPECT_EQ(rate.dropsPerMinute, 120);
 }
 
 }  // namespace
