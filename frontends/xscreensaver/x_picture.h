@@ -22,7 +22,6 @@ public:
     XPicture& operator=(const XPicture&) = delete;
 
     std::uint32_t* pixels() { return reinterpret_cast<std::uint32_t*>(image_->data); }
-    bool shared() const { return shared_; }
 
     // Puts the part rect of the picture at (x, y) in the drawable. Shared,
     // it waits until the server has read it, so that the next paint cannot

@@ -29,11 +29,10 @@ constexpr int ShortMax = 32767;  // the protocol's coordinates are 16-bit
 }  // namespace
 
 forms::Placement PondPlacement(int width, int height, int zoom) {
-    int factor = std::min(forms::FittingFactor(width, height), LargestFactor);
-    if (zoom > 0) factor = std::min(factor, zoom);
-    const int pondWidth = PondWidthPixels * factor, pondHeight = PondHeightPixels * factor;
-    return {std::min((width - pondWidth) / 2, ShortMax - pondWidth),
-            std::min((height - pondHeight) / 2, ShortMax - pondHeight), factor};
+    forms::Placement at = forms::Centred(width, height, zoom > 0 ? std::min(zoom, LargestFactor) : LargestFactor);
+    at.left = std::min(at.left, ShortMax - PondWidthPixels * at.factor);
+    at.top = std::min(at.top, ShortMax - PondHeightPixels * at.factor);
+    return at;
 }
 
 XPond::XPond(Display* display, Window window, int zoom) : display_(display), window_(window), zoom_(zoom) {

@@ -42,7 +42,6 @@ public:
     bool Fit(int width, int height);
     // Puts the whole window on the screen: the black round the pond, and the pond.
     void Show();
-    bool Shared() const { return picture_->shared(); }
 
     void FillBox(float x1, float y1, float x2, float y2, Colour colour) override;
     void Refresh() override;
