@@ -54,7 +54,10 @@ read -r x y < <(pond_at 580)
 kill "$pid"
 cp "$out/shot.png" "$out/full-screen.png"
 
-QT_QPA_PLATFORM=wayland "$qt_tests" --gtest_brief=1 \
+# Under LeakSanitizer: what the Wayland client library still holds as Qt's
+# plugin ends is theirs.
+echo "leak:libwayland-client.so" > "$out/leaks"
+LSAN_OPTIONS=suppressions=$out/leaks QT_QPA_PLATFORM=wayland "$qt_tests" --gtest_brief=1 \
     --gtest_filter='ZoomTest.*:ProgramTest.PressesPick*:ProgramTest.OnlyTheRightButton*:ProgramTest.ShiftF10*' \
     > "$out/tests.log" 2>&1 || fail "the window's tests fail on Wayland:" "$(cat "$out/tests.log")"
 # MOVRA_KEEP_SHOTS=DIR keeps the photographs there.
