@@ -82,8 +82,9 @@ void Hack::Controls::ReportError(const RuntimeError& error) {
     std::fprintf(stderr, "movra: run-time error %d: %s\n", error.number(), error.what());
 }
 
-Hack::Hack(const HackCommandLine& commandLine)
-    : display_(OpenDisplay()),
+Hack::Hack(const HackCommandLine& commandLine, int signalled)
+    : signalled_(signalled),
+      display_(OpenDisplay()),
       window_(TargetWindow(display_.get(), commandLine)),
       ownWindow_(commandLine.target == Target::OwnWindow),
       deleteWindow_(XInternAtom(display_.get(), "WM_DELETE_WINDOW", False)),
@@ -161,8 +162,9 @@ void Hack::Wait() {
             const int ms = int(std::max<std::int64_t>(0, *due - nowMs));
             timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
         }
-    pollfd watched = {ConnectionNumber(display_.get()), POLLIN, 0};
-    if (poll(&watched, 1, timeoutMs) < 0 && errno != EINTR) throw std::runtime_error("poll failed");
+    pollfd watched[] = {{ConnectionNumber(display_.get()), POLLIN, 0}, {signalled_, POLLIN, 0}};
+    if (poll(watched, 2, timeoutMs) < 0 && errno != EINTR) throw std::runtime_error("poll failed");
+    if (watched[1].revents & POLLIN) controls_.endStatus = EXIT_SUCCESS;
 }
 
 }  // namespace movra::xscreensaver

@@ -21,8 +21,9 @@ namespace movra::xscreensaver {
 class Hack {
 public:
     // Connects to the display and starts the pond in the command line's
-    // window; throws a std::runtime_error when it cannot.
-    explicit Hack(const HackCommandLine& commandLine);
+    // window; throws a std::runtime_error when it cannot. signalled: a
+    // descriptor that turns readable when the hack should end.
+    Hack(const HackCommandLine& commandLine, int signalled);
 
     // Until a signal, the window's going or the form's end: the exit status.
     int Run();
@@ -51,9 +52,10 @@ private:
     // once, however many sizes and exposures came in a row.
     void Settle();
     void RunDueTimers();
-    // Until the X connection or the next due timer has something.
+    // Until the X connection, a signal or the next due timer has something.
     void Wait();
 
+    int signalled_;
     std::unique_ptr<Display, CloseDisplay> display_;
     Window window_;
     bool ownWindow_;

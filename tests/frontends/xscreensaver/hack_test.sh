@@ -38,10 +38,13 @@ while IFS='|' read -r arg low high default; do
 done < <(tr -d '\n' < "$description" | grep -o '<number [^>]*>' |
          sed 's/.*arg="\([^"]*\)".*low="\([^"]*\)".*high="\([^"]*\)".*default="\([^"]*\)".*/\1|\2|\3|\4/')
 [ "$(wc -l <<< "$settings")" -ge 9 ] || fail "the description offers too few settings:" "$settings"
+# Taken, the hack goes on to the display, which here is none.
 while read -r setting; do
+    status=0
     # shellcheck disable=SC2086 # an option and its value
-    timeout 0.5 "$hack" -root $setting 2> "$out/setting.err" && fail "'$setting' ends the hack at once"
-    [ ! -s "$out/setting.err" ] || fail "'$setting' is refused:" "$(cat "$out/setting.err")"
+    DISPLAY= "$hack" -root $setting 2> "$out/setting.err" || status=$?
+    [ "$status" -eq 1 ] && grep -q "cannot open display" "$out/setting.err" ||
+        fail "'$setting' is refused:" "$(cat "$out/setting.err")"
 done <<< "$settings"
 
 # Polls for up to 5 s until WINDOW shows the pond as FACTOR LEFT TOP say, and
@@ -66,6 +69,9 @@ ends_silently() {
     ! kill -0 "$pid" 2>/dev/null || fail "the hack is still running a second after: $*"
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "the hack ends with status $status after: $*"
+    # Xvfb now and then drops the first connection that comes just after a
+    # client of its shared memory went (after xscreensaver's ripples too).
+    sleep 0.2
     [ ! -s "$out/hack.out" ] && [ ! -s "$out/hack.err" ] || fail "the hack wrote:" "$(cat "$out"/hack.*)"
 }
 
@@ -93,7 +99,9 @@ raining "$id" 3 70 21
 peak=$(awk '/VmHWM/ {print $2}' "/proc/$hack_pid/status")
 [ "$peak" -lt 100000 ] || fail "the hack's memory peaked at $peak kB"
 ends_silently "$hack_pid" kill -TERM "$hack_pid"
+probe_pid=$window_PID
 exec {window[1]}>&-
+wait "$probe_pid"
 
 # xscreensaver's window: 500x400 holds the pond 3 times, at (70, 21); made
 # 240x238, exactly twice.
