@@ -22,12 +22,20 @@ measure() {
     "$@" -root >/dev/null 2>&1 &
     local pid=$!
     sleep 2  # started and drawing
+    # Xvfb now and then refuses the connection that comes just after a client
+    # of its shared memory went: once more, then.
+    if ! kill -0 $pid 2>/dev/null; then
+        "$@" -root >/dev/null 2>&1 &
+        pid=$!
+        sleep 2
+    fi
     local s0 t0 start s1 t1 stop
     s0=$(switches $pid) t0=$(cpu_ns $pid) start=$(date +%s%N)
     sleep "$span"
     s1=$(switches $pid) t1=$(cpu_ns $pid) stop=$(date +%s%N)
     kill $pid
     wait $pid 2>/dev/null || true
+    sleep 0.5
     awk -v w=$((s1 - s0)) -v c=$((t1 - t0)) -v t=$((stop - start)) 'BEGIN {printf "%.1f %.2f\n", w * 1e9 / t, 100 * c / t}'
 }
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
