@@ -1,5 +1,6 @@
 #include "forms/rain.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "core/model/press.h"
@@ -8,14 +9,21 @@ namespace movra::forms {
 namespace {
 
 constexpr int TickMs = 100;
-// Drops come 1 to 19 ticks apart, a second on average: with a source's 30
-// ticks, about three of the ten slots are busy at a time.
-constexpr unsigned LongestGap = 19;
+constexpr int TicksPerMinute = 600;
+
+// Drops come 1 to this many ticks apart, evenly, so that they come
+// dropsPerMinute a minute on average: 1 to 19 ticks at 60 a minute, a second
+// apart, when with a source's 30 ticks about three of the ten slots are busy
+// at a time.
+unsigned LongestGap(int dropsPerMinute) {
+    const int meanTimesTwo = (2 * TicksPerMinute + dropsPerMinute / 2) / dropsPerMinute;
+    return unsigned(std::max(1, meanTimesTwo - 1));
+}
 
 }  // namespace
 
-Rain::Rain(FrmMovra& form, TimerDevice& device, std::uint32_t seed)
-    : form_(form), device_(device), random_(seed), ticksToDrop_(1 + int(random_() % LongestGap)) {
+Rain::Rain(FrmMovra& form, TimerDevice& device, std::uint32_t seed, int dropsPerMinute)
+    : form_(form), device_(device), random_(seed), longestGap_(LongestGap(dropsPerMinute)), ticksToDrop_(NextGap()) {
     form.Follow(*this);
     // A pond already asleep would never tick down to the first drop.
     if (form.Timer1().Asleep()) device_.Set(ticksToDrop_ * TickMs);
@@ -58,8 +66,10 @@ void Rain::Fired() {
 void Rain::Drop() {
     // Uniform enough: the remainders' bias is below one in a million.
     const float x = float(random_() % unsigned(PondWidthTwips)), y = float(random_() % unsigned(PondHeightTwips));
-    ticksToDrop_ = 1 + int(random_() % LongestGap);
+    ticksToDrop_ = NextGap();
     form_.Press(LeftButton, x, y, PressRoad::Rain);
 }
+
+int Rain::NextGap() { return 1 + int(random_() % longestGap_); }
 
 }  // namespace movra::forms

@@ -1,5 +1,5 @@
 // Rain: drops that fall on the pond by themselves, as left presses at random
-// points, about one a second, from a seeded random sequence.
+// points, about one a second unless asked otherwise, from a seeded random sequence.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,9 @@
 
 namespace movra::forms {
 
+inline constexpr int DefaultDropsPerMinute = 60;
+inline constexpr int MostDropsPerMinute = 600;  // one a tick
+
 // Counts the form's ticks down to the next drop. While the pond rests and
 // Timer1 sleeps, the rain's own device wakes it on the drop's tick instead,
 // so that rest costs no ticks between drops. Its drops are presses: a
@@ -17,7 +20,8 @@ namespace movra::forms {
 class Rain final : public FormFollower {
 public:
     // device: a timer of the toolkit's own, whose events go to Fired.
-    Rain(FrmMovra& form, TimerDevice& device, std::uint32_t seed);
+    // dropsPerMinute: 1 to MostDropsPerMinute, on average.
+    Rain(FrmMovra& form, TimerDevice& device, std::uint32_t seed, int dropsPerMinute = DefaultDropsPerMinute);
     ~Rain();
     Rain(const Rain&) = delete;
     Rain& operator=(const Rain&) = delete;
@@ -33,10 +37,12 @@ public:
 
 private:
     void Drop();
+    int NextGap();
 
     FrmMovra& form_;
     TimerDevice& device_;
     std::mt19937 random_;
+    unsigned longestGap_;  // in ticks
     int ticksToDrop_;
     bool closed_ = false;
 };

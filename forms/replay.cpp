@@ -49,10 +49,10 @@ Replay::Replay(double scale)
     if (controls_.error) throw *controls_.error;
 }
 
-void Replay::StartRain(std::uint32_t seed) {
+void Replay::StartRain(std::uint32_t seed, int dropsPerMinute) {
     dropTrace_.emplace();
     form_.Follow(*dropTrace_);
-    rain_.emplace(form_, controls_.rainTimer, seed);
+    rain_.emplace(form_, controls_.rainTimer, seed, dropsPerMinute);
 }
 
 void Replay::Run(const std::vector<script::Command>& commands, const TraceSink& trace, bool levels,

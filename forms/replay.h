@@ -30,7 +30,7 @@ public:
 
     // From now on rain falls too, from the random sequence of seed, and its
     // drops are written into the trace as 'press X Y 1' lines.
-    void StartRain(std::uint32_t seed);
+    void StartRain(std::uint32_t seed, int dropsPerMinute = forms::DefaultDropsPerMinute);
 
     // Runs the commands in order: a tick command is so many 100 ms steps of
     // the clock. Each tick writes its number and the boxes painted, and with

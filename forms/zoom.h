@@ -33,12 +33,14 @@ constexpr int FittingFactor(int width, int height) {
     return factor > 1 ? factor : 1;
 }
 
-// Where the scaled inner area sits, centred, in a screen of width by height.
+// Where the scaled inner area sits, centred, in a screen of width by height,
+// at most mostFactor times its size when that is given (not 0).
 struct Placement {
     int left, top, factor;
 };
-constexpr Placement Centred(int width, int height) {
-    const int factor = FittingFactor(width, height);
+constexpr Placement Centred(int width, int height, int mostFactor = 0) {
+    const int fitting = FittingFactor(width, height);
+    const int factor = mostFactor > 0 && mostFactor < fitting ? mostFactor : fitting;
     return {(width - PondWidthPixels * factor) / 2, (height - PondHeightPixels * factor) / 2, factor};
 }
 

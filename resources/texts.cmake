@@ -13,8 +13,15 @@ set(MOVRA_MNU_HELP "Movraﾍﾙﾌﾟ(&H)")
 set(MOVRA_MNU_VERSION "ﾊﾞｰｼﾞｮﾝ情報(&A)")
 set(MOVRA_MNU_END "終了(&X)")
 
-# The screen saver's answer to its settings button.
-set(MOVRA_SAVER_NO_SETTINGS "このスクリーンセーバーには設定がありません。")
+# The screen saver's settings box.
+set(MOVRA_SAVER_SETTINGS "Movra スクリーンセーバーの設定")
+set(MOVRA_SAVER_DROPS "1分間に落ちる雨粒の数(&D):")
+set(MOVRA_SAVER_DROPS_RANGE "1～600、いつもは60")
+set(MOVRA_SAVER_BAD_DROPS "雨粒の数は1から600までの整数で入力してください。")
+set(MOVRA_SAVER_ZOOM "池の大きさ(&S):")
+set(MOVRA_SAVER_FIT "画面に収まるだけ")
+set(MOVRA_SAVER_TIMES "倍")
+set(MOVRA_SAVER_CANCEL "キャンセル")
 
 set(MOVRA_FONT_MINCHO "ＭＳ Ｐ明朝")
 set(MOVRA_FONT_GOTHIC "ＭＳ Ｐゴシック")

@@ -1,5 +1,6 @@
 #include "core/cli/movra_command_line.h"
 
+#include "core/cli/drops_per_minute.h"
 #include "core/cli/exit_status.h"
 #include "core/cli/help_text.h"
 #include "core/cli/messages.h"
@@ -31,7 +32,7 @@ HelpPage MovraHelp() {
               "mouse wheel, zooms too, and is remembered)."},
              {{"full-screen"}, "", "Start in full screen (F11 toggles it, Escape leaves it)."},
              {{"rain"}, "", "Let drops fall on the pond by themselves, about one a second."},
-             RainSeedOption},
+             RainSeedOption, DropsPerMinuteOption},
             {}};
 }
 
@@ -89,9 +90,11 @@ MovraCommandLine ReadMovraCommandLine(const std::vector<std::string>& words, con
         }
         commandLine.zoom = int(*zoom);
     }
-    if (!ReadRainSeed(arguments, Program, commandLine.rainSeed, err)) return {UsageStatus};
+    if (!ReadRainSeed(arguments, Program, commandLine.rainSeed, err) ||
+        !ReadDropsPerMinute(arguments, Program, commandLine.dropsPerMinute, err))
+        return {UsageStatus};
     commandLine.fullScreen = arguments.IsSet("full-screen");
-    commandLine.rain = arguments.IsSet("rain") || commandLine.rainSeed;
+    commandLine.rain = arguments.IsSet("rain") || commandLine.rainSeed || commandLine.dropsPerMinute;
     if (arguments.IsSet("record")) commandLine.record = arguments.Value("record");
     return commandLine;
 }

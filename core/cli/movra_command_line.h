@@ -21,8 +21,9 @@ struct MovraCommandLine {
     std::optional<std::vector<script::Command>> play = std::nullopt;
     int zoom = 0;             // --zoom's factor for this run; 0 when not given
     bool fullScreen = false;  // --full-screen
-    bool rain = false;        // --rain, or --rain-seed
+    bool rain = false;        // --rain, --rain-seed or --drops-per-minute
     std::optional<std::uint32_t> rainSeed = std::nullopt;
+    std::optional<int> dropsPerMinute = std::nullopt;
     Arguments arguments = {};  // as given, the front end's own options too
 };
 

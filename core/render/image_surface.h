@@ -22,6 +22,9 @@ class ImageSurface : public Surface {
 public:
     // Size in logical pixels; background as 0xRRGGBB.
     ImageSurface(int width, int height, double scale, std::uint32_t background);
+    // Paints into memory the caller keeps, of width() * height() words, row
+    // after row: an image a display server reads too. A copy paints into the same.
+    ImageSurface(int width, int height, double scale, std::uint32_t background, std::uint32_t* memory);
 
     void FillBox(float x1, float y1, float x2, float y2, Colour colour) override;
 
@@ -37,8 +40,8 @@ public:
     int width() const { return width_; }    // device pixels
     int height() const { return height_; }  // device pixels
     double scale() const { return scale_; }
-    const std::uint32_t* pixels() const { return pixels_.data(); }
-    std::uint32_t pixel(int x, int y) const { return pixels_[std::size_t(y) * width_ + x]; }
+    const std::uint32_t* pixels() const { return memory_ ? memory_ : pixels_.data(); }
+    std::uint32_t pixel(int x, int y) const { return pixels()[std::size_t(y) * width_ + x]; }
 
 private:
     int ToDevice(float twips, int limit) const;
@@ -46,7 +49,8 @@ private:
     int width_;
     int height_;
     double scale_;
-    std::vector<std::uint32_t> pixels_;
+    std::vector<std::uint32_t> pixels_;  // the surface's own, unless...
+    std::uint32_t* memory_ = nullptr;    // ...the caller's
     Rect painted_;
 };
 

@@ -20,13 +20,6 @@ std::vector<cli::Option> QtOptions() {
     return options;
 }
 
-// Without one, Qt would abort with advice to reinstall, which helps no one.
-bool HasDisplay(const cli::Arguments& arguments) {
-    return arguments.IsSet("platform") || arguments.IsSet("display") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 void TellOnStandardError(const std::string& message) { std::fputs(message.c_str(), stderr); }
 
 }  // namespace
@@ -39,7 +32,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std
     out << output;
     err << errors;
     if (decided.exitStatus) return {decided.exitStatus};
-    if (!HasDisplay(decided.arguments)) {
+    const DisplayRequest display = RequestedDisplay(decided.arguments);
+    if (!AsksForDisplay(display)) {
         err << "movra: no display: set DISPLAY or WAYLAND_DISPLAY, or run it in a desktop session\n";
         return {NoDisplayStatus};
     }
@@ -49,6 +43,8 @@ CommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std
     commandLine.fullScreen = decided.fullScreen;
     commandLine.rain = decided.rain;
     commandLine.rainSeed = decided.rainSeed;
+    commandLine.dropsPerMinute = decided.dropsPerMinute;
+    commandLine.display = display;
     // The recording is opened last, so that no other refusal leaves a new
     // empty file behind, and for appending, so that a refusal at start-up
     // still overwrites nothing.

@@ -10,11 +10,9 @@
 
 #include "core/script/script.h"
 #include "forms/record_file.h"
+#include "frontends/qt/window_system.h"
 
 namespace movra::qt {
-
-// With no display to open a window on, the program ends at once with this status.
-inline constexpr int NoDisplayStatus = 3;
 
 struct CommandLine {
     // Set when the program ends at once: 0 after --help or --version, 2 on a
@@ -29,6 +27,8 @@ struct CommandLine {
     bool fullScreen = false;  // --full-screen
     bool rain = false;        // --rain, or --rain-seed
     std::optional<std::uint32_t> rainSeed = std::nullopt;
+    std::optional<int> dropsPerMinute = std::nullopt;  // --drops-per-minute
+    DisplayRequest display = {};
 };
 
 // arguments: the program's own name first, as in argv.

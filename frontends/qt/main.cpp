@@ -15,6 +15,7 @@
 #include "frontends/qt/qt_runtime.h"
 #include "frontends/qt/qt_timer.h"
 #include "frontends/qt/setup.h"
+#include "frontends/qt/window_system.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int main(int argc, char* argv[]) try {
     // connection than through shared memory, which costs a round trip to the
     // server before every frame.
     qputenv("QT_XCB_NO_MITSHM", "1");
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = StartApplication(argc, argv, commandLine.display);
     SetUpApplication();
     Runtime runtime;
     MainWindow window(runtime, commandLine.zoom);
@@ -62,13 +63,14 @@ int main(int argc, char* argv[]) try {
     QtTimer rainTimer(nullptr);
     std::unique_ptr<movra::forms::Rain> rain;
     if (commandLine.rain) {
-        rain = std::make_unique<movra::forms::Rain>(window.form(), rainTimer,
-                                                    commandLine.rainSeed.value_or(movra::forms::Rain::ClockSeed()));
+        rain = std::make_unique<movra::forms::Rain>(
+            window.form(), rainTimer, commandLine.rainSeed.value_or(movra::forms::Rain::ClockSeed()),
+            commandLine.dropsPerMinute.value_or(movra::forms::DefaultDropsPerMinute));
         QObject::connect(&rainTimer, &QTimer::timeout, [&rain] { rain->Fired(); });
     }
     std::unique_ptr<movra::forms::Player> player;
     if (commandLine.play) player = std::make_unique<movra::forms::Player>(window.form(), *commandLine.play);
-    return app.exec();  // the recorder, going, writes out what is left
+    return app->exec();  // the recorder, going, writes out what is left
 } catch (const std::bad_alloc&) {
     std::cerr << movra::cli::OutOfMemory("movra");
     return movra::cli::UsageStatus;

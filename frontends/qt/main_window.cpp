@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -79,19 +81,28 @@ void MainWindow::SetFullScreen(bool on) {
         showNormal();
         // Sized now, while still at the screen's corner, the window would
         // stay there: it is fixed again once it is given back its place.
-        if (size() == ClientSize * zoom_) ApplyZoom(zoom_);
+        if (size() == WindowSize(zoom_)) ApplyZoom(zoom_);
     }
 }
 
 void MainWindow::ApplyZoom(int factor) {
     zoom_ = factor;
-    setFixedSize(ClientSize * factor);
+    setFixedSize(WindowSize(factor));
     Picture1->Zoom(factor);
+    if (!titleBar_) return;
+    // The design sits below the title bar, which does not zoom.
+    Picture1->move(Picture1->pos() + QPoint(0, TitleBar::Height));
+    titleBar_->setGeometry(0, 0, width(), TitleBar::Height);
+    titleBar_->show();
+}
+
+QSize MainWindow::WindowSize(int factor) const {
+    return ClientSize * factor + QSize(0, titleBar_ ? TitleBar::Height : 0);
 }
 
 bool MainWindow::Fits(int factor) const {
     const QSize frame = frameGeometry().size() - size();  // the window system's title bar and edges
-    const QSize wanted = ClientSize * factor + frame;
+    const QSize wanted = WindowSize(factor) + frame;
     const QSize available = screen()->availableGeometry().size();
     return wanted.width() <= available.width() && wanted.height() <= available.height();
 }
@@ -104,6 +115,37 @@ void MainWindow::KeepOnScreen() {
     frame.moveRight(std::min(frame.right(), available.right()));
     frame.moveBottom(std::min(frame.bottom(), available.bottom()));
     move(frame.topLeft());
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+    // Qt's own decoration on Wayland, where the compositor leaves it to the
+    // client, keeps a caption of this width to three letters between its
+    // icon and three buttons. It is known by the time the window is first
+    // painted; where the compositor decorates, the window has no frame of Qt's.
+    if (!titleBar_ && windowHandle()->frameMargins().top() > 0 && QGuiApplication::platformName().startsWith("wayland"))
+        QMetaObject::invokeMethod(this, &MainWindow::UseOwnTitleBar, Qt::QueuedConnection);
+    QWidget::paintEvent(event);
+}
+
+void MainWindow::UseOwnTitleBar() {
+    if (titleBar_) return;  // asked for by more than one paint
+    titleBar_ = new TitleBar(this);
+    const bool fullScreen = isFullScreen();
+    // The other hints would take the frameless one back.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);  // hides the window, to be shown again
+    if (fullScreen) {
+        titleBar_->hide();
+        showFullScreen();
+    } else {
+        ApplyZoom(zoom_);
+        show();
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // Its colours follow whether the window is active.
+    if (titleBar_ && event->type() == QEvent::ActivationChange) titleBar_->update();
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -130,6 +172,7 @@ void MainWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
+    if (titleBar_) titleBar_->setVisible(!isFullScreen());
     if (isFullScreen())
         Picture1->FillParent();
     else if (minimumSize() != maximumSize())  // back from full screen

@@ -11,6 +11,7 @@
 #include "frontends/qt/pond_widget.h"
 #include "frontends/qt/qt_runtime.h"
 #include "frontends/qt/qt_timer.h"
+#include "frontends/qt/title_bar.h"
 
 class QAction;
 class QMenu;
@@ -47,6 +48,8 @@ public:
     QAction* const MnuEnd;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -57,12 +60,17 @@ private:
     void ShowVersion() override;
 
     void ApplyZoom(int factor);
+    // The window's size at a factor: the design's, and the title bar's if it has its own.
+    QSize WindowSize(int factor) const;
     bool Fits(int factor) const;
+    // In place of a title bar Qt draws itself, too narrow for the caption.
+    void UseOwnTitleBar();
     void KeepOnScreen();
 
     forms::FrmMovra form_;
     forms::ZoomNotices zoomNotices_;
     QPointer<AboutWindow> version_;  // the about box while it is loaded
+    TitleBar* titleBar_ = nullptr;   // only where Qt would draw one itself
     int zoom_ = forms::MinZoom;
     int wheel_ = 0;  // the Ctrl wheel's turn not yet taken as steps, in eighths of a degree
 };

@@ -29,6 +29,7 @@ struct CommandLine {
     int zoom;  // 0: the one the user last chose
     bool fullScreen;
     std::optional<std::uint32_t> rainSeed;  // set when it rains
+    int dropsPerMinute;
 };
 
 // Help, version, or a bad command line: said before any window opens.
@@ -37,7 +38,8 @@ CommandLine ReadCommandLine() {
     movra::cli::MovraCommandLine decided =
         movra::cli::ReadMovraCommandLine(movra::win32::CommandLineWords(), {}, out, err);
     CommandLine commandLine{decided.exitStatus, std::nullopt, std::move(decided.play), decided.zoom,
-                            decided.fullScreen, std::nullopt};
+                            decided.fullScreen, std::nullopt,
+                            decided.dropsPerMinute.value_or(movra::forms::DefaultDropsPerMinute)};
     if (decided.rain) commandLine.rainSeed = decided.rainSeed.value_or(movra::forms::Rain::ClockSeed());
     // Opened last, so that no other refusal leaves a new empty file behind,
     // and for appending, so that a refusal still overwrites nothing.
@@ -83,7 +85,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) try {
     std::unique_ptr<movra::forms::Rain> rain;
     if (commandLine.rainSeed) {
         cloud.emplace([&rain] { rain->Fired(); });
-        rain = std::make_unique<movra::forms::Rain>(form, *cloud, *commandLine.rainSeed);
+        rain = std::make_unique<movra::forms::Rain>(form, *cloud, *commandLine.rainSeed, commandLine.dropsPerMinute);
     }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

@@ -41,8 +41,8 @@ void PictureBox::Place(int left, int top, double density, int border) {
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-void PictureBox::PlaceCentred(const RECT& area) {
-    const forms::Placement at = forms::Centred(area.right - area.left, area.bottom - area.top);
+void PictureBox::PlaceCentred(const RECT& area, int mostFactor) {
+    const forms::Placement at = forms::Centred(area.right - area.left, area.bottom - area.top, mostFactor);
     Place(area.left + at.left, area.top + at.top, at.factor, 0);
 }
 

@@ -3,3 +3,7 @@
 
 #define IconId 1
 #define LogoId 2
+// The screen saver's settings box and its controls.
+#define SettingsBoxId 3
+#define DropsId 100
+#define ZoomId 101

@@ -1,5 +1,5 @@
 // Movra as a Windows screen saver (movra.scr): rain on the pond, full screen
-// (/s), in the settings' preview (/p HWND), and no settings to make (/c).
+// (/s), in the settings' preview (/p HWND), and its settings box (/c).
 #include <windows.h>
 
 #include <cctype>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "frontends/win32/console.h"
+#include "frontends/win32/saver_settings.h"
+#include "frontends/win32/saver_settings_box.h"
 #include "frontends/win32/saver_window.h"
 #include "frontends/win32/text.h"
 #include "frontends/win32/win32_runtime.h"
@@ -36,7 +38,7 @@ Mode ReadMode() {
 }
 
 int Run(movra::win32::Win32Runtime& runtime, HWND preview) {
-    movra::win32::SaverWindow window(runtime, preview);
+    movra::win32::SaverWindow window(runtime, preview, movra::win32::StoredSaverSettings());
     window.Start();
     std::optional<POINT> first;
     MSG message;
@@ -57,7 +59,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     case 's': return Run(runtime, nullptr);
     case 'p': return IsWindow(mode.window) ? Run(runtime, mode.window) : EXIT_FAILURE;
     }
-    MessageBoxW(mode.window, movra::win32::Wide(movra::texts::SaverNoSettings).c_str(),
-                movra::win32::Wide(movra::texts::Caption).c_str(), MB_OK | MB_ICONINFORMATION);
+    movra::win32::ShowSaverSettings(mode.window);
     return EXIT_SUCCESS;
 }

@@ -48,7 +48,7 @@ RECT PondArea(HWND window, bool fullScreen) {
 
 }  // namespace
 
-SaverWindow::SaverWindow(Win32Runtime& runtime, HWND preview)
+SaverWindow::SaverWindow(Win32Runtime& runtime, HWND preview, const SaverSettings& settings)
     : runtime_(runtime),
       hwnd_(NewWindow(this, preview)),
       fullScreen_(preview == nullptr),
@@ -56,9 +56,10 @@ SaverWindow::SaverWindow(Win32Runtime& runtime, HWND preview)
           hwnd_, L"", [](int, float, float) {}, [](UINT) { return false; }),
       Timer1([this] { form_.Timer1_Event(); }),
       cloud_([this] { rain_->Fired(); }),
-      form_({Picture1, Timer1, none_, none_, none_, runtime}) {
+      form_({Picture1, Timer1, none_, none_, none_, runtime}),
+      dropsPerMinute_(settings.dropsPerMinute) {
     runtime_.Opened(hwnd_);
-    Picture1.PlaceCentred(PondArea(hwnd_, fullScreen_));
+    Picture1.PlaceCentred(PondArea(hwnd_, fullScreen_), settings.zoom);
 }
 
 SaverWindow::~SaverWindow() {
@@ -67,7 +68,8 @@ SaverWindow::~SaverWindow() {
 
 void SaverWindow::Start() {
     form_.Load();
-    if (!form_.Ended()) rain_ = std::make_unique<forms::Rain>(form_, cloud_, forms::Rain::ClockSeed());
+    if (!form_.Ended())
+        rain_ = std::make_unique<forms::Rain>(form_, cloud_, forms::Rain::ClockSeed(), dropsPerMinute_);
 }
 
 LRESULT SaverWindow::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

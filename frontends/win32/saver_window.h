@@ -9,6 +9,7 @@
 #include "forms/frm_movra.h"
 #include "forms/rain.h"
 #include "frontends/win32/picture_box.h"
+#include "frontends/win32/saver_settings.h"
 #include "frontends/win32/win32_runtime.h"
 #include "frontends/win32/window_timer.h"
 
@@ -26,8 +27,8 @@ class SaverWindow {
 public:
     // preview: the window of the settings' preview to fill as a child, or
     // nullptr for every monitor, the pond on the primary one, above everything
-    // and without a pointer.
-    SaverWindow(Win32Runtime& runtime, HWND preview);
+    // and without a pointer. settings: the rain's and the pond's.
+    SaverWindow(Win32Runtime& runtime, HWND preview, const SaverSettings& settings);
     ~SaverWindow();
     SaverWindow(const SaverWindow&) = delete;
     SaverWindow& operator=(const SaverWindow&) = delete;
@@ -47,6 +48,7 @@ private:
     NoCommands none_;
     forms::FrmMovra form_;
     std::unique_ptr<forms::Rain> rain_;
+    int dropsPerMinute_;
 };
 
 // Whether a message is the user's return, which ends a full-screen saver: a

@@ -2,11 +2,13 @@
 
 #include <charconv>
 
+#include "core/cli/drops_per_minute.h"
 #include "core/cli/exit_status.h"
 #include "core/cli/help_text.h"
 #include "core/cli/messages.h"
 #include "core/cli/rain_seed.h"
 #include "core/cli/standard_options.h"
+#include "frontends/xscreensaver/x_pond.h"
 #include "resources/texts.h"
 
 namespace movra::xscreensaver {
@@ -23,7 +25,10 @@ HelpPage HackHelp() {
             {HelpOption, VersionOption,
              {{"root"}, "", "Draw on the root window (or on XSCREENSAVER_WINDOW's window, if it is set)."},
              {{"window-id"}, "ID", "Draw in the window ID (decimal, or hexadecimal after 0x)."},
-             RainSeedOption},
+             RainSeedOption, DropsPerMinuteOption,
+             {{"zoom"}, "N",
+              "Draw the pond N times its size, 1 to 36, or as large as fits when that is smaller (without it: as "
+              "large as fits)."}},
             {}};
 }
 
@@ -84,7 +89,19 @@ HackCommandLine ReadHackCommandLine(const std::vector<std::string>& words, const
         err += UsageMessage(Program, *reason);
         return {UsageStatus};
     }
-    if (!ReadRainSeed(arguments, Program, commandLine.rainSeed, err)) return {UsageStatus};
+    std::optional<int> dropsPerMinute;
+    if (!ReadRainSeed(arguments, Program, commandLine.rainSeed, err) ||
+        !ReadDropsPerMinute(arguments, Program, dropsPerMinute, err))
+        return {UsageStatus};
+    commandLine.dropsPerMinute = dropsPerMinute.value_or(commandLine.dropsPerMinute);
+    if (arguments.IsSet("zoom")) {
+        const std::optional<long long> zoom = WholeNumber(arguments.Value("zoom"), 1, LargestFactor);
+        if (!zoom) {
+            err += UsageMessage(Program, "--zoom must be a whole number from 1 to 36.");
+            return {UsageStatus};
+        }
+        commandLine.zoom = int(*zoom);
+    }
     return commandLine;
 }
 

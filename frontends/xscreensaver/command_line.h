@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "forms/rain.h"
+
 namespace movra::xscreensaver {
 
 // Where the pond is drawn.
@@ -19,6 +21,8 @@ struct HackCommandLine {
     Target target = Target::OwnWindow;
     unsigned long windowId = 0;  // GivenWindow's
     std::optional<std::uint32_t> rainSeed = std::nullopt;
+    int dropsPerMinute = forms::DefaultDropsPerMinute;
+    int zoom = 0;             // --zoom's factor; 0: the largest that fits
 };
 
 // words: the arguments after the program's name. screensaverWindow: the

@@ -1,22 +1,13 @@
-// SIGTERM and SIGINT, which end a hack, read from a descriptor rather than
-// caught by a handler: the loop waits on it beside the X connection.
+// SIGTERM and SIGINT, which end a hack silently with status 0: the loop sees
+// them on a descriptor and ends as usual, closing its connection; a hack
+// still not ended half a second later (waiting on a server that does not
+// answer) ends there and then.
 #pragma once
 
 namespace movra::xscreensaver {
 
-class EndingSignals {
-public:
-    // Blocks the signals for the process, so that they wait on the descriptor.
-    EndingSignals();
-    ~EndingSignals();
-    EndingSignals(const EndingSignals&) = delete;
-    EndingSignals& operator=(const EndingSignals&) = delete;
-
-    // Readable once either signal has come.
-    int fd() const { return fd_; }
-
-private:
-    int fd_;
-};
+// Installs the handlers; returns the descriptor that turns readable once
+// either signal has come.
+int EndOnSignals();
 
 }  // namespace movra::xscreensaver

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace movra::xscreensaver {
 namespace {
@@ -81,12 +82,13 @@ void Hack::Controls::ReportError(const RuntimeError& error) {
     std::fprintf(stderr, "movra: run-time error %d: %s\n", error.number(), error.what());
 }
 
-Hack::Hack(const HackCommandLine& commandLine)
-    : display_(OpenDisplay()),
+Hack::Hack(const HackCommandLine& commandLine, int signalled)
+    : signalled_(signalled),
+      display_(OpenDisplay()),
       window_(TargetWindow(display_.get(), commandLine)),
       ownWindow_(commandLine.target == Target::OwnWindow),
       deleteWindow_(XInternAtom(display_.get(), "WM_DELETE_WINDOW", False)),
-      pond_(display_.get(), window_),
+      pond_(display_.get(), window_, commandLine.zoom),
       timer1_(controls_),
       rainDevice_(controls_),
       form_({pond_, timer1_, controls_, controls_, controls_, controls_}) {
@@ -98,7 +100,8 @@ Hack::Hack(const HackCommandLine& commandLine)
         pond_.Show();
     }
     form_.Load();
-    rain_.emplace(form_, rainDevice_, commandLine.rainSeed.value_or(forms::Rain::ClockSeed()));
+    rain_.emplace(form_, rainDevice_, commandLine.rainSeed.value_or(forms::Rain::ClockSeed()),
+                  commandLine.dropsPerMinute);
 }
 
 int Hack::Run() {
@@ -110,6 +113,7 @@ int Hack::Run() {
             Handle(event);
         }
         if (controls_.endStatus) break;
+        Settle();
         RunDueTimers();
         XFlush(display);
         // Sending may have read events: they are handled before any wait.
@@ -121,13 +125,10 @@ int Hack::Run() {
 void Hack::Handle(const XEvent& event) {
     switch (event.type) {
     case Expose:
-        if (event.xexpose.count == 0) pond_.Show();
+        exposed_ = true;
         break;
     case ConfigureNotify:
-        if (pond_.Fit(event.xconfigure.width, event.xconfigure.height)) {
-            form_.Repaint();
-            pond_.Show();
-        }
+        resized_ = event.xconfigure;
         break;
     case DestroyNotify:
         if (event.xdestroywindow.window == window_) controls_.endStatus = EXIT_SUCCESS;
@@ -136,6 +137,15 @@ void Hack::Handle(const XEvent& event) {
         if (Atom(event.xclient.data.l[0]) == deleteWindow_) controls_.endStatus = EXIT_SUCCESS;
         break;
     }
+}
+
+void Hack::Settle() {
+    if (resized_ && pond_.Fit(resized_->width, resized_->height)) {
+        form_.Repaint();
+        exposed_ = true;
+    }
+    resized_.reset();
+    if (std::exchange(exposed_, false)) pond_.Show();
 }
 
 void Hack::RunDueTimers() {
@@ -152,7 +162,7 @@ void Hack::Wait() {
             const int ms = int(std::max<std::int64_t>(0, *due - nowMs));
             timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
         }
-    pollfd watched[] = {{ConnectionNumber(display_.get()), POLLIN, 0}, {signals_.fd(), POLLIN, 0}};
+    pollfd watched[] = {{ConnectionNumber(display_.get()), POLLIN, 0}, {signalled_, POLLIN, 0}};
     if (poll(watched, 2, timeoutMs) < 0 && errno != EINTR) throw std::runtime_error("poll failed");
     if (watched[1].revents & POLLIN) controls_.endStatus = EXIT_SUCCESS;
 }

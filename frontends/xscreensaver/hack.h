@@ -14,7 +14,6 @@
 #include "forms/rain.h"
 #include "frontends/xscreensaver/command_line.h"
 #include "frontends/xscreensaver/due_timer.h"
-#include "frontends/xscreensaver/ending_signals.h"
 #include "frontends/xscreensaver/x_pond.h"
 
 namespace movra::xscreensaver {
@@ -22,8 +21,9 @@ namespace movra::xscreensaver {
 class Hack {
 public:
     // Connects to the display and starts the pond in the command line's
-    // window; throws a std::runtime_error when it cannot.
-    explicit Hack(const HackCommandLine& commandLine);
+    // window; throws a std::runtime_error when it cannot. signalled: a
+    // descriptor that turns readable when the hack should end.
+    Hack(const HackCommandLine& commandLine, int signalled);
 
     // Until a signal, the window's going or the form's end: the exit status.
     int Run();
@@ -48,11 +48,14 @@ private:
     };
 
     void Handle(const XEvent& event);
+    // The window as the events handled so far left it: placed and shown
+    // once, however many sizes and exposures came in a row.
+    void Settle();
     void RunDueTimers();
     // Until the X connection, a signal or the next due timer has something.
     void Wait();
 
-    EndingSignals signals_;  // blocked before anything else can be interrupted
+    int signalled_;
     std::unique_ptr<Display, CloseDisplay> display_;
     Window window_;
     bool ownWindow_;
@@ -62,6 +65,8 @@ private:
     DueTimer timer1_, rainDevice_;
     forms::FrmMovra form_;
     std::optional<forms::Rain> rain_;
+    std::optional<XConfigureEvent> resized_;  // the last size not yet settled
+    bool exposed_ = false;
 };
 
 }  // namespace movra::xscreensaver

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "frontends/xscreensaver/command_line.h"
+#include "frontends/xscreensaver/ending_signals.h"
 #include "frontends/xscreensaver/hack.h"
 
 int main(int argc, char** argv) {
     using namespace movra::xscreensaver;
+    const int signalled = EndOnSignals();
     std::string out, err;
     const HackCommandLine commandLine =
         ReadHackCommandLine({argv + 1, argv + argc}, std::getenv("XSCREENSAVER_WINDOW"), out, err);
@@ -18,7 +20,7 @@ int main(int argc, char** argv) {
     std::fputs(err.c_str(), stderr);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     try {
-        Hack hack(commandLine);
+        Hack hack(commandLine, signalled);
         return hack.Run();
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "movra: %s\n", error.what());

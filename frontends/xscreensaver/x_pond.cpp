@@ -2,14 +2,14 @@
 
 #include <X11/Xutil.h>
 
-#include <bit>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
 namespace movra::xscreensaver {
 namespace {
 
-// The image's pixels are ImageSurface's 0xAARRGGBB words, which only a
+// The picture's pixels are ImageSurface's 0xAARRGGBB words, which only a
 // true-colour visual of eight bits a primary in these places takes as they are.
 bool TakesImagePixels(const Visual* visual, int depth) {
     return visual->c_class == TrueColor && visual->red_mask == 0xff0000 && visual->green_mask == 0xff00 &&
@@ -24,9 +24,18 @@ XWindowAttributes Attributes(Display* display, Window window) {
     return attributes;
 }
 
+constexpr int ShortMax = 32767;  // the protocol's coordinates are 16-bit
+
 }  // namespace
 
-XPond::XPond(Display* display, Window window) : display_(display), window_(window) {
+forms::Placement PondPlacement(int width, int height, int zoom) {
+    forms::Placement at = forms::Centred(width, height, zoom > 0 ? std::min(zoom, LargestFactor) : LargestFactor);
+    at.left = std::min(at.left, ShortMax - PondWidthPixels * at.factor);
+    at.top = std::min(at.top, ShortMax - PondHeightPixels * at.factor);
+    return at;
+}
+
+XPond::XPond(Display* display, Window window, int zoom) : display_(display), window_(window), zoom_(zoom) {
     const XWindowAttributes attributes = Attributes(display, window);
     visual_ = attributes.visual;
     depth_ = attributes.depth;
@@ -36,10 +45,8 @@ XPond::XPond(Display* display, Window window) : display_(display), window_(windo
 }
 
 XPond::~XPond() {
-    if (image_) {
-        image_->data = nullptr;  // the surface's, not Xlib's to free
-        XDestroyImage(image_);
-    }
+    surface_.reset();
+    picture_.reset();
     XFreeGC(display_, gc_);
 }
 
@@ -48,24 +55,19 @@ bool XPond::Fit(int width, int height) {
     width_ = width;
     height_ = height;
     const int factor = placement_.factor;
-    placement_ = forms::Centred(width, height);
-    if (placement_.factor != factor) MakeImage();
+    placement_ = PondPlacement(width, height, zoom_);
+    if (placement_.factor != factor) MakePicture();
     return true;
 }
 
-void XPond::MakeImage() {
-    if (image_) {
-        image_->data = nullptr;
-        XDestroyImage(image_);
-    }
-    surface_ = std::make_unique<ImageSurface>(PondWidthPixels, PondHeightPixels, placement_.factor,
-                                              DefaultControlColour);
-    image_ = XCreateImage(display_, visual_, unsigned(depth_), ZPixmap, 0,
-                          reinterpret_cast<char*>(const_cast<std::uint32_t*>(surface_->pixels())),
-                          unsigned(surface_->width()), unsigned(surface_->height()), 32, 0);
-    if (!image_ || image_->bits_per_pixel != 32) throw std::runtime_error("the display keeps no 32-bit pixels");
-    // The words are in this machine's order; Xlib swaps them for a server of the other.
-    image_->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+void XPond::MakePicture() {
+    const int factor = placement_.factor;
+    surface_.reset();
+    picture_.reset();  // the old one goes before the new one takes its memory
+    picture_ = std::make_unique<XPicture>(display_, visual_, depth_, PondWidthPixels * factor,
+                                          PondHeightPixels * factor);
+    surface_ = std::make_unique<ImageSurface>(PondWidthPixels, PondHeightPixels, factor, DefaultControlColour,
+                                              picture_->pixels());
 }
 
 void XPond::Show() {
@@ -91,8 +93,7 @@ void XPond::Refresh() {
 }
 
 void XPond::Put(const ImageSurface::Rect& rect) {
-    XPutImage(display_, window_, gc_, image_, rect.left, rect.top, placement_.left + rect.left,
-              placement_.top + rect.top, unsigned(rect.right - rect.left), unsigned(rect.bottom - rect.top));
+    picture_->Put(window_, gc_, rect, placement_.left + rect.left, placement_.top + rect.top);
 }
 
 }  // namespace movra::xscreensaver

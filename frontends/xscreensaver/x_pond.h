@@ -1,5 +1,6 @@
 // Picture1 in an X window: the pond's inner area at the largest whole factor
-// that fits the window, centred, the rest of the window black.
+// that fits the window, or a factor of the user's, centred, the rest of the
+// window black.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -9,17 +10,28 @@
 #include "core/render/image_surface.h"
 #include "forms/controls.h"
 #include "forms/zoom.h"
+#include "frontends/xscreensaver/x_picture.h"
 
 namespace movra::xscreensaver {
 
-// Paints go into a persistent image at the window's factor, whose painted
+// The picture is kept no larger than an 8K screen (7680 by 4320 pixels)
+// needs: the pond 36 times, about 74 MB. A larger window shows it so,
+// centred on black, which is drawn as fills and never kept.
+inline constexpr int LargestFactor = 36;
+
+// The pond's place in a window of width by height pixels: at zoom times its
+// size (0: the largest whole factor that fits), never larger than fits nor
+// than LargestFactor, centred where X's coordinates (up to 32767) reach.
+forms::Placement PondPlacement(int width, int height, int zoom);
+
+// Paints go into a persistent picture at the window's factor, whose painted
 // part goes to the window at each refresh: the cells are painted sharp at
 // that size, not enlarged afterwards.
 class XPond final : public forms::PictureBox {
 public:
     // Throws a std::runtime_error when the window's pixels are not 24-bit
-    // true colour, the only kind of pixel the image is made of.
-    XPond(Display* display, Window window);
+    // true colour, the only kind of pixel the picture is made of.
+    XPond(Display* display, Window window, int zoom);
     ~XPond() override;
     XPond(const XPond&) = delete;
     XPond& operator=(const XPond&) = delete;
@@ -35,18 +47,19 @@ public:
     void Refresh() override;
 
 private:
-    void MakeImage();
+    void MakePicture();
     void Put(const ImageSurface::Rect& rect);
 
     Display* display_;
     Window window_;
+    int zoom_;
     Visual* visual_;
     int depth_;
     GC gc_;
     int width_ = 0, height_ = 0;  // the window's, in pixels
     forms::Placement placement_{0, 0, 0};
-    std::unique_ptr<ImageSurface> surface_;
-    XImage* image_ = nullptr;  // over surface_'s pixels
+    std::unique_ptr<XPicture> picture_;
+    std::unique_ptr<ImageSurface> surface_;  // painting into picture_
 };
 
 }  // namespace movra::xscreensaver

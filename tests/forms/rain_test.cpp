@@ -1,6 +1,8 @@
 // The rain through the shared form: its drops, its rhythm, and its rest.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "forms/rain.h"
 #include "forms/recorder.h"
 #include "forms/replay.h"
@@ -10,10 +12,11 @@
 namespace movra::forms {
 namespace {
 
-std::string RainTrace(std::uint32_t seed, long ticks, int* mostBusySlots = nullptr) {
+std::string RainTrace(std::uint32_t seed, long ticks, int* mostBusySlots = nullptr,
+                      int dropsPerMinute = DefaultDropsPerMinute) {
     std::string trace;
     replay::Replay replay;
-    replay.StartRain(seed);
+    replay.StartRain(seed, dropsPerMinute);
     replay.Run(script::ReadScript("tick " + std::to_string(ticks) + "\n"), [&](const std::string& lines) { trace += lines; }, false,
                [&](long, const ImageSurface&) {
                    int busy = 0;
@@ -37,6 +40,25 @@ TEST(RainTest, ASeedGivesTheSameDropsOnTheSameTicksAboutOneASecondAndNeverFillsT
     EXPECT_GT(Drops(trace), 540);
     EXPECT_LT(Drops(trace), 660);
     EXPECT_LT(mostBusy, SourceSlots);
+}
+
+TEST(RainTest, ItsDefaultRateKeepsTheRainOfEarlierVersionsAndOtherRatesComeAsAsked) {
+    // The first drops of seed 1, as every version before the rate could be chosen let them fall.
+    std::istringstream trace(RainTrace(1, 60));
+    std::string drops, tick;
+    for (std::string line; std::getline(trace, line);) {
+        if (line.starts_with("tick ")) tick = line;
+        if (line.starts_with("press ")) drops += tick + ": " + line + "; ";
+    }
+    EXPECT_EQ(drops,
+              "tick 8: press 1139 984 1; tick 17: press 1663 1588 1; tick 21: press 941 1484 1; "
+              "tick 22: press 848 699 1; tick 29: press 143 1633 1; tick 32: press 102 1536 1; "
+              "tick 47: press 916 780 1; ");
+    for (const int rate : {6, 150}) {
+        const long drops = Drops(RainTrace(3, 6000, nullptr, rate));  // ten minutes
+        EXPECT_GT(drops, rate * 10 * 85 / 100) << rate;
+        EXPECT_LT(drops, rate * 10 * 115 / 100) << rate;
+    }
 }
 
 TEST(RainTest, ARecordingOfRainReplaysWithoutRainToTheSamePond) {

@@ -43,7 +43,8 @@ TEST(MovraOptions, HelpAndVersionAnswerWithoutADisplay) {
 }
 
 TEST(MovraOptions, AnUnknownOptionOrArgumentIsOneLineAndStatus2BeforeAnyWindow) {
-    for (const QStringList& arguments : {QStringList{"--frobnicate"}, QStringList{"pond.txt"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--frobnicate"}, QStringList{"pond.txt"}, QStringList{"--drops-per-minute", "601"}}) {
         const Outcome run = Movra(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.isEmpty());
@@ -62,6 +63,36 @@ TEST(MovraOptions, WithNeitherADisplayNorAPlatformItSaysSoWithStatus3) {
     EXPECT_EQ(process.exitCode(), 3);
     EXPECT_EQ(process.readAllStandardError(),
               "movra: no display: set DISPLAY or WAYLAND_DISPLAY, or run it in a desktop session\n");
+}
+
+TEST(MovraOptions, ADisplayOrPlatformThatCannotBeReachedIsOneLineOfItsOwnWithStatus3) {
+    // No X server listens on display 4711; Qt has no platform "bogus".
+    const std::pair<QStringList, QString> cases[] = {
+        {{}, "X11 display ':4711': no display server answers there"},
+        {{"--display", ":4711"}, "X11 display ':4711': no display server answers there"},
+        {{"-platform", "bogus"}, "Qt platform 'bogus': no such Qt platform is installed (there are "},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_DEBUG_PLUGINS"}) environment.remove(name);
+        environment.insert("DISPLAY", arguments.isEmpty() ? ":4711" : "");
+        process.setProcessEnvironment(environment);
+        process.start(MOVRA_PROGRAM, arguments);
+        process.waitForFinished(30000);
+        const QByteArray err = process.readAllStandardError();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << arguments.join(' ').toStdString();
+        EXPECT_EQ(process.exitCode(), 3);
+        EXPECT_TRUE(err.startsWith("movra: cannot open a window on " + reason.toUtf8())) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+    }
+}
+
+TEST(MovraOptions, WaylandWithoutQtsPluginNamesThePackageToInstall) {
+    const movra::qt::DisplayRequest request{"", ":4711", "wayland-1"};
+    EXPECT_EQ(movra::qt::NoWindowSystem(request, {"offscreen", "xcb"}),
+              "movra: cannot open a window on Wayland display 'wayland-1' or X11 display ':4711': Qt's Wayland "
+              "plugin is missing: install qt6-wayland\n");
 }
 
 QByteArray Contents(const QString& path) {
@@ -193,6 +224,11 @@ TEST(MovraOptions, ZoomFullScreenAndRainPassOnFromTheCommandLine) {
     EXPECT_TRUE(line.fullScreen);
     EXPECT_TRUE(line.rain);
     EXPECT_FALSE(line.rainSeed);
+    EXPECT_FALSE(line.dropsPerMinute);
+    // A rate of drops rains by itself.
+    const movra::qt::CommandLine rate = movra::qt::ReadCommandLine({"movra", "--drops-per-minute", "120"}, out, err);
+    EXPECT_TRUE(rate.rain);
+    EXPECT_EQ(rate.dropsPerMinute, 120);
 }
 
 }  // namespace

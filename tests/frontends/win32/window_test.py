@@ -28,6 +28,7 @@ PREVIEW_HOST = os.path.join(BUILD, "cmake", "tests", "preview_host.exe")
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 MAIN_CAPTION = "Movra Ver0.61"
 ABOUT_CAPTION = "MovraVer0.61のﾊﾞｰｼﾞｮﾝ情報"
+SETTINGS_CAPTION = "Movra スクリーンセーバーの設定"
 
 # The fonts the about box names, mapped to the IPA faces, as on Linux. A
 # managed window's X window is its client area alone. No zoom kept from an
@@ -119,9 +120,9 @@ class Wine:
     def xdotool(self, *arguments):
         self.run("xdotool", *arguments)
 
-    def stored_zoom(self):
-        """The zoom kept under HKCU\\Software\\Movra, or None."""
-        done = self.run("wine", "reg", "query", "HKCU\\Software\\Movra", "/v", "Zoom", check=False)
+    def stored_zoom(self, name="Zoom"):
+        """The zoom (or another number NAME) kept under HKCU\\Software\\Movra, or None."""
+        done = self.run("wine", "reg", "query", "HKCU\\Software\\Movra", "/v", name, check=False)
         words = done.stdout.decode(errors="replace").split()
         return int(words[words.index("REG_DWORD") + 1], 16) if "REG_DWORD" in words else None
 
@@ -457,7 +458,7 @@ class WindowTest(unittest.TestCase):
 
 
 class ScreenSaverTest(unittest.TestCase):
-    def test_it_rains_full_screen_until_the_pointer_moves_and_has_no_settings(self):
+    def test_it_rains_full_screen_until_the_pointer_moves_as_its_settings_say(self):
         WINE.set_dpi(96)
         # Debian 13's Wine moves the pointer to the screen's centre as the
         # saver's window comes up; a first mouse message from where it was
@@ -479,12 +480,28 @@ class ScreenSaverTest(unittest.TestCase):
         WINE.xdotool("mousemove", str(x + 30), str(y + 30))
         self.assertEqual(saver.wait(timeout=15), 0)
 
-        settings = WINE.start(program=SAVER)  # a double click asks for the settings
-        box = WINE.wait_window(MAIN_CAPTION)
+        # A double click asks for the settings: 120 drops a minute (the
+        # number is selected as the box opens), the pond twice its size.
+        settings = WINE.start(program=SAVER)
+        box = WINE.wait_window(SETTINGS_CAPTION)
         WINE.xdotool("windowfocus", "--sync", box)
+        WINE.xdotool("type", "120")
+        WINE.xdotool("key", "Tab", "Down", "Down")
         WINE.screen("saver-settings")
         WINE.xdotool("key", "Return")
         self.assertEqual(settings.wait(timeout=15), 0)
+        self.assertEqual([WINE.stored_zoom("SaverDropsPerMinute"), WINE.stored_zoom("SaverZoom")], [120, 2])
+        saver = WINE.start("/s", program=SAVER)
+        deadline = time.time() + 15
+        while WINE.screen().pixel(200, 121) != (0, 0, 200) and time.time() < deadline:
+            time.sleep(0.2)
+        screen = WINE.screen("saver-2x")
+        # 240 by 238 pixels at (200, 121), its 29 by 29 cells blue, black round it.
+        blue = [(r, g, b > 0) == (0, 0, True) for r, g, b in (screen.pixel(x, y) for x, y in ((200, 121), (431, 352)))]
+        black = [screen.pixel(x, y) for x, y in ((199, 200), (200, 120), (440, 240), (300, 359))]
+        self.assertEqual((blue, black), ([True, True], [(0, 0, 0)] * 4))
+        WINE.xdotool("key", "space")
+        self.assertEqual(saver.wait(timeout=15), 0)
 
         # In the settings' 152 by 112 preview: a child window that fills it, and
         # ends with it.

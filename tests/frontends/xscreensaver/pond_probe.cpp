@@ -10,6 +10,7 @@
 //                           the pond's pixels, or says what is wrong (status 1).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -91,7 +92,13 @@ int Look(Display* display, const std::string& name, int factor, int left, int to
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    // Xvfb now and then refuses a connection that comes just after a client
+    // of its shared memory went (after xscreensaver's own ripples too).
     DisplayPtr display(XOpenDisplay(nullptr), XCloseDisplay);
+    for (int retry = 0; !display && retry < 20; ++retry) {
+        usleep(100000);
+        display.reset(XOpenDisplay(nullptr));
+    }
     if (!display) {
         std::fprintf(stderr, "pond_probe: no display\n");
         return 1;

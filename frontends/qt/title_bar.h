@@ -1,0 +1,26 @@
+// The window's own title bar, where Qt would draw one that leaves the small
+// window's caption no room (its Wayland decoration under compositors that
+// leave decorations to the client): the caption and a close button, the
+// fewest a window of fixed size needs.
+#pragma once
+
+#include <QWidget>
+
+namespace movra::qt {
+
+class TitleBar : public QWidget {
+public:
+    static constexpr int Height = 20;  // logical pixels
+
+    // Across the top of window, which it names, moves and closes.
+    explicit TitleBar(QWidget* window);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QRect CloseButton() const;
+};
+
+}  // namespace movra::qt
