@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "forms/announcer.h"
 #include "forms/frm_movra.h"
 #include "forms/zoom.h"
 #include "frontends/qt/about_window.h"
@@ -58,6 +59,7 @@ private:
     void KeepOnScreen();
 
     forms::FrmMovra form_;
+    forms::Announcer announcer_{form_, *Picture1};
     QPointer<AboutWindow> version_;  // the about box while it is loaded
     int zoom_ = forms::MinZoom;
     int wheel_ = 0;  // the Ctrl wheel's turn not yet taken as steps, in eighths of a degree
