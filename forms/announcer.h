@@ -21,6 +21,10 @@ public:
     void Dropped(const Drop& drop) override;
 
 private:
+    // A text of the table with its fields, "{column}" and "{row}", filled in
+    // with the cell's numbers.
+    void Say(const char* pattern, int column, int row);
+
     FrmMovra& form_;
     Voice& voice_;
 };
