@@ -9,7 +9,7 @@ namespace movra::win32 {
 
 Win32Runtime::~Win32Runtime() {
     if (owner_) DestroyWindow(owner_);
-    CoUninitialize();
+    if (apartment_) CoUninitialize();
 }
 
 void Win32Runtime::Closed(HWND window) {

@@ -18,7 +18,7 @@ public:
     // The thread's COM apartment, a single-threaded one: a screen reader's
     // calls to the pond's accessible object come in among the thread's own
     // messages, never alongside its handlers.
-    Win32Runtime() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    Win32Runtime() : apartment_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
     ~Win32Runtime() override;
     Win32Runtime(const Win32Runtime&) = delete;
     Win32Runtime& operator=(const Win32Runtime&) = delete;
@@ -46,6 +46,7 @@ public:
     HWND Owner();
 
 private:
+    bool apartment_;  // entered, and so to be left
     std::vector<HWND> windows_;
     HWND owner_ = nullptr;
     bool ended_ = false;
