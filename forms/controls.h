@@ -53,6 +53,14 @@ public:
     virtual void ShowVersion() = 0;
 };
 
+// What a screen reader hears of the pond: each text (UTF-8) as it happens,
+// after what it is already saying.
+class Voice {
+public:
+    virtual ~Voice() = default;
+    virtual void Say(const std::string& text) = 0;
+};
+
 // The runtime's own services.
 class Runtime {
 public:

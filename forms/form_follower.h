@@ -23,6 +23,7 @@ public:
     virtual void Woke(int /*skipped*/) {}   // Timer1 woke, having skipped so many ticks
     virtual void Pressed(int /*button*/, float /*x*/, float /*y*/) {}  // twips, as the pond's handler got them
     virtual void Dropped(const Drop& /*drop*/) {}  // at once, before the wake-up and Pressed that follow
+    virtual void CursorMoved(int /*column*/, int /*row*/) {}  // a key moved the cursor, or showed it, to this cell
     virtual void Closing() {}               // the form is unloaded: no event follows
 
 protected:

@@ -59,6 +59,7 @@ void FrmMovra::Key_Event(PondKey key, bool fast) {
     cursor_.Move(key, fast);
     cursor_.Draw(controls_.Picture1);
     controls_.Picture1.Refresh();
+    Tell([this](FormFollower& follower) { follower.CursorMoved(cursor_.Column(), cursor_.Row()); });
 }
 
 void FrmMovra::Menu_Event(MenuItem item) {

@@ -41,3 +41,9 @@ set(MOVRA_COMMAND1 "ＯＫ")
 
 set(MOVRA_POND_NAME "Movra pond")
 set(MOVRA_POND_DESCRIPTION "Arrow keys move the cursor; Space or Enter drops a ripple; Shift+F10 opens the menu; Ctrl+plus and Ctrl+minus zoom; F11 full screen.")
+
+# What a screen reader is told as the keys play the pond, in English as the
+# pond's name: {column} and {row} count cells from 1 at the top left.
+set(MOVRA_SAY_CELL "column {column}, row {row}")
+set(MOVRA_SAY_DROP "drop, ${MOVRA_SAY_CELL}")
+set(MOVRA_SAY_DROP_REFUSED "drop refused, ${MOVRA_SAY_CELL}: ten ripples are busy")

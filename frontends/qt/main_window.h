@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "forms/announcer.h"
 #include "forms/frm_movra.h"
 #include "forms/zoom.h"
 #include "forms/zoom_notices.h"
@@ -69,6 +70,7 @@ private:
 
     forms::FrmMovra form_;
     forms::ZoomNotices zoomNotices_;
+    forms::Announcer announcer_{form_, *Picture1};
     QPointer<AboutWindow> version_;  // the about box while it is loaded
     TitleBar* titleBar_ = nullptr;   // only where Qt would draw one itself
     int zoom_ = forms::MinZoom;

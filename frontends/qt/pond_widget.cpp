@@ -9,6 +9,7 @@
 #include "core/model/press.h"
 #include "forms/zoom.h"
 #include "frontends/qt/keys.h"
+#include "frontends/qt/pond_accessible.h"
 
 namespace movra::qt {
 namespace {
@@ -20,6 +21,13 @@ QSize InnerSize(const QRect& design) { return design.size() - QSize(2 * BorderWi
 int ButtonCode(Qt::MouseButtons buttons) {
     return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
            (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+// The pond's interface, while a screen reader listens: ours once
+// SetUpApplication has installed its factory.
+PondAccessible* Accessible(QWidget* pond) {
+    return QAccessible::isActive() ? dynamic_cast<PondAccessible*>(QAccessible::queryAccessibleInterface(pond))
+                                   : nullptr;
 }
 
 }  // namespace
@@ -88,6 +96,15 @@ void PondWidget::Refresh() {
     repaint(QRectF(inner_.left() + painted.left * scale, inner_.top() + painted.top * scale,
                    (painted.right - painted.left) * scale, (painted.bottom - painted.top) * scale)
                 .toAlignedRect());
+}
+
+void PondWidget::Say(const std::string& text) {
+    if (PondAccessible* pond = Accessible(this)) pond->Say(QString::fromStdString(text));
+}
+
+void PondWidget::focusOutEvent(QFocusEvent* event) {
+    if (PondAccessible* pond = Accessible(this)) pond->Forget();
+    QWidget::focusOutEvent(event);
 }
 
 void PondWidget::paintEvent(QPaintEvent* event) {

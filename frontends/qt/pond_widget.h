@@ -1,4 +1,5 @@
-// Picture1 in Qt: a bordered widget that keeps what was painted on it, reports presses in twips and plays the pond's keys.
+// Picture1 in Qt: a bordered widget that keeps what was painted on it, reports
+// presses in twips, plays the pond's keys and tells a screen reader of them.
 #pragma once
 
 #include <QImage>
@@ -14,7 +15,7 @@ namespace movra::qt {
 // Paints go into a persistent backing image, so the picture survives being
 // covered; paint events only copy the dirty part of that image to the screen,
 // enlarged by the zoom.
-class PondWidget : public QWidget, public forms::PictureBox {
+class PondWidget : public QWidget, public forms::PictureBox, public forms::Voice {
 public:
     // button: 1 left, 2 right, 4 middle, summed over the buttons held, the
     // pressed one included. x, y: twips from the inner top-left corner.
@@ -41,11 +42,14 @@ public:
     // Puts what was painted since the last refresh on the screen now: one
     // rectangle round all of it, in the wake of the handler that painted it.
     void Refresh() override;
+    // Only while a screen reader listens.
+    void Say(const std::string& text) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

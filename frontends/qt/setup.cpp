@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QIcon>
 
+#include "frontends/qt/pond_accessible.h"
 #include "resources/texts.h"
 
 // Resources built into a static library are registered by hand; the macro
@@ -20,6 +21,8 @@ void SetUpApplication() {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/movra.png")));
     QFont::insertSubstitution(QString::fromUtf8(texts::Mincho), QStringLiteral("IPAPMincho"));
     QFont::insertSubstitution(QString::fromUtf8(texts::Gothic), QStringLiteral("IPAPGothic"));
+    // Before any widget: a widget's interface is made once, when first asked for.
+    QAccessible::installFactory(PondAccessible::Factory);
 }
 
 }  // namespace movra::qt

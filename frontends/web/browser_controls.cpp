@@ -19,6 +19,7 @@ EM_JS(void, page_kill_timer, (int id), { Module.killTimer(id); });
 EM_JS(void, page_popup, (float x, float y, bool byKeyboard), { Module.popup(x, y, byKeyboard); });
 EM_JS(void, page_open_help, (), { Module.openHelp(); });
 EM_JS(void, page_show_version, (), { Module.showVersion(); });
+EM_JS(void, page_say, (const char* text), { Module.say(UTF8ToString(text)); });
 EM_JS(void, page_place, (const char* id, int left, int top, int width, int height, double fontPx, int bold,
                          int gothic, int colour),
       { Module.place(UTF8ToString(id), left, top, width, height, fontPx, bold, gothic, colour); });
@@ -46,6 +47,8 @@ void PageTimer::Set(int intervalMs) { page_set_timer(id_, intervalMs); }
 void PageTimer::Kill() { page_kill_timer(id_); }
 
 void PageControls::Popup(float x, float y, bool byKeyboard) { page_popup(x, y, byKeyboard); }
+
+void PageControls::Say(const std::string& text) { page_say(text.c_str()); }
 
 // The site serves Movra.hlp as help.html, which the browser shows as a page.
 void PageControls::OpenHelp(const std::string&) { page_open_help(); }

@@ -38,10 +38,16 @@ private:
     int id_;
 };
 
-// The popup menu, the help and about panels, and the page's end.
-class PageControls : public forms::PopupMenu, public forms::HelpViewer, public forms::AboutBox, public forms::Runtime {
+// The popup menu, the help and about panels, the pond's polite status, and
+// the page's end.
+class PageControls : public forms::PopupMenu,
+                     public forms::HelpViewer,
+                     public forms::AboutBox,
+                     public forms::Voice,
+                     public forms::Runtime {
 public:
     void Popup(float x, float y, bool byKeyboard) override;
+    void Say(const std::string& text) override;
     void OpenHelp(const std::string& path) override;
     void ShowVersion() override;
     std::int64_t NowMs() override;

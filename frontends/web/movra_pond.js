@@ -74,7 +74,7 @@ function createInside(element) {
   const menu = createMenu({root, host: element, home: canvas, assets: () => MovraPond.wasmUrl,
     onChoose: (item) => inside.core._movra_menu(item)});
   watchPresses(canvas, pond);
-  watchKeys(canvas, pond.key, status);
+  watchKeys(canvas, pond.key);
 
   new ResizeObserver(([entry]) => pond.setBox(entry.contentRect.width, entry.contentRect.height)).observe(element);
   // Off screen or in a hidden tab the pond paints nothing; its model runs on.
@@ -98,6 +98,8 @@ function createInside(element) {
         menu.open(...pond.clientPoint(x, y), byKeyboard);
         status.textContent = 'menu open';
       },
+      // The form's texts for a screen reader, in the polite status.
+      say: (text) => { status.textContent = text; },
       openHelp: menu.showHelp,
       showVersion: menu.showAbout,
       place: menu.place,

@@ -42,11 +42,9 @@ EMSCRIPTEN_KEEPALIVE void movra_press(int button, int x, int y, double density) 
 
 // A key of the pond's (0..9, in the order of PondKey: the arrows left,
 // right, up, down, Home, End, Page Up, Page Down, the drop, the menu);
-// fast: Ctrl or Shift held. Returns the cursor's cell, column * 32 + row.
-EMSCRIPTEN_KEEPALIVE int movra_key(int key, bool fast) {
-    movra::forms::FrmMovra& form = program->form();
-    form.Key_Event(movra::forms::PondKey(key), fast);
-    return form.cursor().Column() * 32 + form.cursor().Row();
+// fast: Ctrl or Shift held. What it did is said through the module's say.
+EMSCRIPTEN_KEEPALIVE void movra_key(int key, bool fast) {
+    program->form().Key_Event(movra::forms::PondKey(key), fast);
 }
 
 // Rain on (1) or off (0), from the random sequence seed (0 to 4294967295)

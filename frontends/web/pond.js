@@ -158,10 +158,7 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
       const perPixel = rect.width / POND_WIDTH;
       return [rect.left + (x / TWIPS_PER_PIXEL) * perPixel, rect.top + (y / TWIPS_PER_PIXEL) * perPixel];
     },
-    // A key of the form's (see movra_key); returns the cursor's [column, row].
-    key(code, fast) {
-      const cell = core._movra_key(code, fast);
-      return [cell >> 5, cell & 31];
-    },
+    // A key of the form's (see movra_key).
+    key(code, fast) { core._movra_key(code, fast); },
   };
 }

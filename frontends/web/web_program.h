@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/script/script.h"
+#include "forms/announcer.h"
 #include "forms/frm_movra.h"
 #include "forms/player.h"
 #include "forms/rain.h"
@@ -82,6 +83,7 @@ private:
     PageTimer rainTimer_{RainId};
     PageControls controls_;
     forms::FrmMovra form_;
+    forms::Announcer announcer_{form_, controls_};
     TickCount ticks_{form_};
     DropNews drops_{form_};
     MemorySink sink_;

@@ -44,7 +44,8 @@ MovraWindow::MovraWindow(Win32Runtime& runtime, int zoom)
       hwnd_(NewWindow(this)),
       zoomNotices_([](const std::string& message) { Tell("", message); }),
       Picture1(
-          hwnd_, Wide(texts::PondName), [this](int button, float x, float y) { form_.Picture1_Event(button, x, y); },
+          hwnd_, Wide(texts::PondName), Wide(texts::PondDescription),
+          [this](int button, float x, float y) { form_.Picture1_Event(button, x, y); },
           [this](UINT key) { return Key(key); }),
       Timer1([this] { form_.Timer1_Event(); }),
       MnuFile(NewMnuFile()),
@@ -159,6 +160,8 @@ void MovraWindow::Wheel(WPARAM wParam) {
 }
 
 LRESULT MovraWindow::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The program itself ends once no other window of its own is left.
+    if (runtime_.Ending(message, hwnd_, form_)) return 0;
     switch (message) {
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
@@ -201,15 +204,6 @@ LRESULT MovraWindow::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             FillRect(HDC(wParam), &area, HBRUSH(GetStockObject(BLACK_BRUSH)));
             return 1;
         }
-        break;
-    case WM_DESTROY:
-        // The window is unloaded, and its timer with it; the program itself
-        // ends once no other window of its own is left.
-        form_.Unload();
-        runtime_.Closed(hwnd);
-        return 0;
-    case WM_NCDESTROY:
-        hwnd_ = nullptr;
         break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "forms/announcer.h"
 #include "forms/frm_movra.h"
 #include "forms/zoom.h"
 #include "forms/zoom_notices.h"
@@ -64,7 +65,8 @@ private:
     HMENU MnuFile;
     HtmlHelp help_;
     VersionBox version_;
-    forms::FrmMovra form_;  // last: its controls come first
+    forms::FrmMovra form_;  // after its controls
+    forms::Announcer announcer_{form_, Picture1};
 };
 
 }  // namespace movra::win32

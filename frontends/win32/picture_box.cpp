@@ -4,6 +4,7 @@
 
 #include "core/model/press.h"
 #include "forms/zoom.h"
+#include "frontends/win32/text.h"
 #include "frontends/win32/window_class.h"
 
 namespace movra::win32 {
@@ -21,12 +22,19 @@ int ButtonCode(WPARAM keys) {
 
 }  // namespace
 
-PictureBox::PictureBox(HWND parent, const std::wstring& name, PressHandler press, KeyHandler key)
+PictureBox::PictureBox(HWND parent, const std::wstring& name, const std::wstring& description, PressHandler press,
+                       KeyHandler key)
     : press_(std::move(press)), key_(std::move(key)) {
     RegisterWindowClass(L"MovraPictureBox", Route<PictureBox>, nullptr, nullptr);
-    // The window's text is the name that accessibility gives a window of its own class.
+    // The window's text is the name too, for what reads window texts.
     hwnd_ = CreateWindowExW(0, L"MovraPictureBox", name.c_str(), WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, parent,
                             nullptr, GetModuleHandleW(nullptr), this);
+    accessible_ = new PondAccessible(hwnd_, name, description);
+}
+
+PictureBox::~PictureBox() {
+    accessible_->Disconnect();
+    accessible_->Release();
 }
 
 void PictureBox::Place(int left, int top, double density, int border) {
@@ -65,6 +73,8 @@ void PictureBox::Refresh() {
     Copy(dc, RECT{painted.left, painted.top, painted.right, painted.bottom});
     ReleaseDC(hwnd_, dc);
 }
+
+void PictureBox::Say(const std::string& text) { accessible_->Say(Wide(text)); }
 
 void PictureBox::PaintBorder() const {
     // The system's thin border, a pixel of the window frame's colour, as
@@ -126,7 +136,15 @@ LRESULT PictureBox::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     case WM_KEYDOWN:
         if (key_(UINT(wParam))) return 0;
         break;
+    case WM_KILLFOCUS:
+        accessible_->Forget();
+        break;
+    case WM_GETOBJECT:
+        // Its own object for the client area; the system's for the rest.
+        if (DWORD(lParam) == DWORD(OBJID_CLIENT)) return LresultFromObject(__uuidof(IAccessible), wParam, accessible_);
+        break;
     case WM_NCDESTROY:
+        accessible_->Disconnect();
         hwnd_ = nullptr;
         break;
     }

@@ -1,4 +1,5 @@
-// Picture1: a bordered child window that keeps what was painted on it and reports presses in twips and keys.
+// Picture1: a bordered child window that keeps what was painted on it, reports
+// presses in twips and keys, and tells a screen reader of them.
 #pragma once
 
 #include <windows.h>
@@ -9,11 +10,12 @@
 
 #include "core/render/image_surface.h"
 #include "forms/controls.h"
+#include "frontends/win32/pond_accessible.h"
 
 namespace movra::win32 {
 
 // Paints go into a persistent backing image; WM_PAINT only copies from it.
-class PictureBox : public forms::PictureBox {
+class PictureBox : public forms::PictureBox, public forms::Voice {
 public:
     // button: 1 left, 2 right, 4 middle, summed over the buttons held, the
     // pressed one included. x, y: twips by the one press rule.
@@ -21,8 +23,12 @@ public:
     // A key pressed (a virtual-key code); true when it was the pond's.
     using KeyHandler = std::function<bool(UINT key)>;
 
-    // name: what a screen reader calls the box.
-    PictureBox(HWND parent, const std::wstring& name, PressHandler press, KeyHandler key);
+    // name, description: what a screen reader calls the box, and says of it.
+    PictureBox(HWND parent, const std::wstring& name, const std::wstring& description, PressHandler press,
+               KeyHandler key);
+    ~PictureBox() override;
+    PictureBox(const PictureBox&) = delete;
+    PictureBox& operator=(const PictureBox&) = delete;
 
     // Places the box at (left, top) pixels of its parent, its inner area the
     // pond's, at density device pixels to a logical pixel, in a border
@@ -37,6 +43,7 @@ public:
 
     void FillBox(float x1, float y1, float x2, float y2, Colour colour) override;
     void Refresh() override;
+    void Say(const std::string& text) override;
 
     HWND hwnd() const { return hwnd_; }
 
@@ -52,6 +59,7 @@ private:
     double density_ = 1;
     int border_ = 1;
     std::unique_ptr<ImageSurface> surface_;
+    PondAccessible* accessible_;  // ours counted once; screen readers may hold it longer
 };
 
 }  // namespace movra::win32

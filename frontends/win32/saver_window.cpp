@@ -53,7 +53,7 @@ SaverWindow::SaverWindow(Win32Runtime& runtime, HWND preview, const SaverSetting
       hwnd_(NewWindow(this, preview)),
       fullScreen_(preview == nullptr),
       Picture1(
-          hwnd_, L"", [](int, float, float) {}, [](UINT) { return false; }),
+          hwnd_, L"", L"", [](int, float, float) {}, [](UINT) { return false; }),
       Timer1([this] { form_.Timer1_Event(); }),
       cloud_([this] { rain_->Fired(); }),
       form_({Picture1, Timer1, none_, none_, none_, runtime}),
@@ -73,6 +73,7 @@ void SaverWindow::Start() {
 }
 
 LRESULT SaverWindow::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (runtime_.Ending(message, hwnd_, form_)) return 0;
     switch (message) {
     case WM_SETCURSOR:
         if (!fullScreen_) break;
@@ -81,13 +82,6 @@ LRESULT SaverWindow::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     case WM_ACTIVATEAPP:
         // Another program came forward: the user is back.
         if (fullScreen_ && !wParam) runtime_.End(EXIT_SUCCESS);
-        break;
-    case WM_DESTROY:
-        form_.Unload();
-        runtime_.Closed(hwnd);
-        return 0;
-    case WM_NCDESTROY:
-        hwnd_ = nullptr;
         break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);

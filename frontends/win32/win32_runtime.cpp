@@ -9,11 +9,20 @@ namespace movra::win32 {
 
 Win32Runtime::~Win32Runtime() {
     if (owner_) DestroyWindow(owner_);
+    if (apartment_) CoUninitialize();
 }
 
 void Win32Runtime::Closed(HWND window) {
     std::erase(windows_, window);
     if (windows_.empty() && !ended_) PostQuitMessage(0);
+}
+
+bool Win32Runtime::Ending(UINT message, HWND& window, forms::FrmMovra& form) {
+    if (message == WM_NCDESTROY) window = nullptr;
+    if (message != WM_DESTROY) return false;
+    form.Unload();
+    Closed(window);
+    return true;
 }
 
 void Win32Runtime::End(int status) {

@@ -25,6 +25,7 @@ MOVRA = os.path.join(BUILD, "movra.exe")
 SAVER = os.path.join(BUILD, "movra.scr")
 REPLAY = os.path.join(BUILD, "movra-replay.exe")
 PREVIEW_HOST = os.path.join(BUILD, "cmake", "tests", "preview_host.exe")
+SCREEN_READER_PROBE = os.path.join(BUILD, "cmake", "tests", "screen_reader_probe.exe")
 SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 MAIN_CAPTION = "Movra Ver0.61"
 ABOUT_CAPTION = "MovraVer0.61のﾊﾞｰｼﾞｮﾝ情報"
@@ -219,8 +220,8 @@ class ExecutableTest(unittest.TestCase):
         for path in (MOVRA, SAVER, REPLAY):
             pe = pefile.PE(path)
             dlls = {entry.dll.decode().upper() for entry in pe.DIRECTORY_ENTRY_IMPORT}
-            self.assertLessEqual(dlls, {"ADVAPI32.DLL", "GDI32.DLL", "KERNEL32.DLL", "MSVCRT.DLL", "SHELL32.DLL",
-                                        "USER32.DLL"})
+            self.assertLessEqual(dlls, {"ADVAPI32.DLL", "GDI32.DLL", "KERNEL32.DLL", "MSVCRT.DLL", "OLE32.DLL",
+                                        "OLEACC.DLL", "OLEAUT32.DLL", "SHELL32.DLL", "USER32.DLL"})
             self.assertEqual(pe.FILE_HEADER.TimeDateStamp, 0, path)
 
     def test_the_version_information_names_movra_in_japanese(self):
@@ -454,6 +455,31 @@ class WindowTest(unittest.TestCase):
         time.sleep(0.5)
         self.inner_area(window, 96, 1)
         self.assertEqual(WINE.stored_zoom(), 1)
+        WINE.stop(program)
+
+
+class ScreenReaderTest(unittest.TestCase):
+    def test_the_pond_is_a_table_named_by_its_keys_whose_cursor_cell_takes_the_focus_and_is_renamed(self):
+        WINE.set_dpi(96)
+        program = WINE.start()
+        WINE.xdotool("windowfocus", "--sync", WINE.wait_window(MAIN_CAPTION))
+        # Read from outside, as a screen reader reads it: the pond's object,
+        # then the events of three keys.
+        probe = subprocess.Popen(["wine", SCREEN_READER_PROBE], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                 env=WINE.env)
+        self.assertEqual(probe.stdout.readline().decode().strip(),
+                         "pond role 24 'Movra pond', 'Arrow keys move the cursor; Space or Enter drops a ripple; "
+                         "Shift+F10 opens the menu; Ctrl+plus and Ctrl+minus zoom; F11 full screen.', "
+                         "state 100004, 0 children")  # a table, focusable and focused
+        self.assertEqual(probe.stdout.readline().strip(), b"listening")
+        for key in ("Right", "Down", "space"):
+            WINE.xdotool("key", key)
+            time.sleep(0.3)
+        out, _ = probe.communicate(b"\n", timeout=30)
+        # The cell (role 29) takes the focus, then each text renames it.
+        self.assertEqual(out.decode().splitlines(), ["focus role 29 'column 16, row 15'",
+                                                     "name role 29 'column 16, row 16'",
+                                                     "name role 29 'drop, column 16, row 16'"])
         WINE.stop(program)
 
 
