@@ -26,16 +26,15 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
   const density = () => canvas.width / POND_WIDTH;
 
   // The canvas's size and place in the box. With a zoom it is that many CSS
-  // px per logical pixel; without, a whole number of device pixels, centred
-  // on whole device pixels. A canvas sized afresh is blank: the form paints
-  // it again.
+  // px per logical pixel, and gives the element its size; without, a whole
+  // number of device pixels, centred on whole device pixels. A canvas sized
+  // afresh is blank: the form paints it again.
   function fit() {
     const ratio = fittedRatio = window.devicePixelRatio || 1;
-    let wanted, left, top, width;
+    let wanted, left = 0, top = 0, width;
     if (zoom) {
       wanted = ratio * zoom;
       width = POND_WIDTH * zoom;
-      [left, top] = [(box.width - width) / 2, (box.height - POND_HEIGHT * zoom) / 2].map((css) => Math.max(0, css));
     } else {
       const [across, down] = [box.width * ratio, box.height * ratio].map(Math.round);
       wanted = core ? core._movra_fitting_factor(across, down) : Math.max(1, Math.floor(ratio));
