@@ -10,9 +10,10 @@ export WINEPREFIX="$PWD/build/windows/wineprefix" WINEDEBUG=-all
 echo "== windows: the core's tests under Wine"
 ctest --test-dir build/windows/cmake --output-on-failure
 # The Linux programs to compare with, up to date (nothing to do after the
-# default preset's build in scripts/test.sh).
+# default preset's build in scripts/test.sh). The window by its path: Ninja's
+# name "movra" is the xscreensaver hack, whose file is called movra too.
 cmake --preset default >/dev/null
-cmake --build --preset default --target movra movra-replay
+cmake --build --preset default --target frontends/qt/movra movra-replay
 echo "== windows: the programs under Wine and Xvfb"
 # Debian's own Python, which has python3-pefile.
 /usr/bin/python3 tests/frontends/win32/window_test.py build/windows build/default "$@"

@@ -51,6 +51,7 @@ std::string HelpText(const HelpPage& page) {
     for (const auto& [label, text] : options) Row(out, label, text, column);
     if (!page.arguments.empty()) out += "\nArguments:\n";
     for (const auto& [label, text] : page.arguments) Row(out, label, text, column);
+    if (!page.more.empty()) out += '\n' + page.more;
     return out;
 }
 

@@ -1,5 +1,5 @@
 // The help page of a command: usage line, description, options and arguments
-// in two columns, wrapped to a terminal's 79 columns.
+// in two columns, wrapped to a terminal's 79 columns, and where to read more.
 #pragma once
 
 #include <string>
@@ -15,6 +15,7 @@ struct HelpPage {
     std::string description;  // printed as it is, lines ended by '\n'
     std::vector<Option> options;
     std::vector<std::pair<std::string, std::string>> arguments;  // name, description
+    std::string more = {};  // where to read more, printed last as it is; none by default
 };
 
 std::string HelpText(const HelpPage& page);

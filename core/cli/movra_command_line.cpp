@@ -33,7 +33,9 @@ HelpPage MovraHelp() {
              {{"full-screen"}, "", "Start in full screen (F11 toggles it, Escape leaves it)."},
              {{"rain"}, "", "Let drops fall on the pond by themselves, about one a second."},
              RainSeedOption, DropsPerMinuteOption},
-            {}};
+            {},
+            "More: the manual page movra(6); in Movra's source, docs/using.md and\n"
+            "docs/recording.md.\n"};
 }
 
 // "movra recording.txt" most likely meant to play it.

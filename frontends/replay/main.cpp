@@ -57,7 +57,8 @@ const HelpPage& Help() {
          {{"trace"}, "", "With --png or --gif, print the trace too (left out otherwise)."},
          {{"rain"}, "", "Let drops fall by themselves, as the window's --rain does; each is printed as 'press X Y 1' after the lines of the tick it follows."},
          RainSeedOption},
-        {{"SCRIPT", "The script file; standard input if absent or '-'."}}};
+        {{"SCRIPT", "The script file; standard input if absent or '-'."}},
+        "More: the manual page movra-replay(6); in Movra's source, docs/recording.md.\n"};
     return page;
 }
 

@@ -129,6 +129,7 @@ TEST(ReplayProgram, HelpNamesTheProgramAndAnOptionalScriptAndListsNoQtOptions) {
     EXPECT_TRUE(run.out.startsWith("Usage: movra-replay [options] [SCRIPT]\n")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("\n  -h, --help       Show this help and end.\n"));
     EXPECT_FALSE(run.out.contains("--help-all"));
+    EXPECT_TRUE(run.out.endsWith("\n\nMore: the manual page movra-replay(6); in Movra's source, docs/recording.md.\n"));
 }
 
 TEST(ReplayProgram, VersionNamesTheFileVersion) {
