@@ -46,7 +46,8 @@ QAccessibleInterface* PondAccessible::Factory(const QString&, QObject* object) {
 }
 
 void PondAccessible::Say(const QString& text) {
-    const QAccessible::Id said = std::exchange(cell_, QAccessible::registerAccessibleInterface(new CursorCell(this, text)));
+    const QAccessible::Id said =
+        std::exchange(cell_, QAccessible::registerAccessibleInterface(new CursorCell(this, text)));
     QAccessibleEvent focus(QAccessible::accessibleInterface(cell_), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
     if (said) QAccessible::deleteAccessibleInterface(said);

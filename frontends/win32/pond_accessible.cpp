@@ -55,7 +55,8 @@ HRESULT PondAccessible::get_accParent(IDispatch** parent) {
     *parent = nullptr;
     if (!pond_) return RPC_E_DISCONNECTED;
     // The window's frame, as the system's own objects have it.
-    return AccessibleObjectFromWindow(pond_, DWORD(OBJID_WINDOW), __uuidof(IDispatch), reinterpret_cast<void**>(parent));
+    return AccessibleObjectFromWindow(pond_, DWORD(OBJID_WINDOW), __uuidof(IDispatch),
+                                      reinterpret_cast<void**>(parent));
 }
 
 HRESULT PondAccessible::get_accChildCount(long* count) {
@@ -102,7 +103,8 @@ HRESULT PondAccessible::get_accState(VARIANT child, VARIANT* state) {
     state->vt = VT_EMPTY;
     // The focus is the cell's while there is one.
     switch (PartOf(child)) {
-    case Part::Pond: return Number(STATE_SYSTEM_FOCUSABLE | (Focused() && cell_.empty() ? STATE_SYSTEM_FOCUSED : 0), state);
+    case Part::Pond:
+        return Number(STATE_SYSTEM_FOCUSABLE | (Focused() && cell_.empty() ? STATE_SYSTEM_FOCUSED : 0), state);
     case Part::Cell: return Number(STATE_SYSTEM_FOCUSABLE | (Focused() ? STATE_SYSTEM_FOCUSED : 0), state);
     case Part::None: break;
     }

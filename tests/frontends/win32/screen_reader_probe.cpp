@@ -57,8 +57,8 @@ int wmain() {
     pond = FindWindowExW(window, nullptr, L"MovraPictureBox", nullptr);
     IAccessible* accessible = nullptr;
     if (!pond) return 1;
-    const HRESULT found =
-        AccessibleObjectFromWindow(pond, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void**>(&accessible));
+    const HRESULT found = AccessibleObjectFromWindow(pond, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(&accessible));
     if (found != S_OK) {
         std::printf("no object: %lx\n", found);
         return 1;
