@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/cli/messages.h"
+
 namespace movra::cli {
 namespace {
 
@@ -25,6 +27,16 @@ std::optional<long long> WholeNumber(const std::string& text, long long min, lon
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (text.empty() || error != std::errc() || stop != end || number < min || number > max) return std::nullopt;
     return number;
+}
+
+bool ReadWholeNumber(const Arguments& arguments, const std::string& program, const std::string& key, long long min,
+                     long long max, std::optional<long long>& value, std::string& err) {
+    if (!arguments.IsSet(key)) return true;
+    value = WholeNumber(arguments.Value(key), min, max);
+    if (value) return true;
+    err += UsageMessage(program, "--" + key + " must be a whole number from " + std::to_string(min) + " to " +
+                                     std::to_string(max) + ".");
+    return false;
 }
 
 Arguments ParseArguments(const std::vector<Option>& options, const std::vector<std::string>& words) {

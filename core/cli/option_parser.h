@@ -35,6 +35,11 @@ struct Arguments {
 // A whole number from min to max, written in decimal and nothing else.
 std::optional<long long> WholeNumber(const std::string& text, long long min, long long max);
 
+// --key's value as such a number, left unset when the option is not given;
+// false, program's usage line added to err, when the value is another.
+bool ReadWholeNumber(const Arguments& arguments, const std::string& program, const std::string& key, long long min,
+                     long long max, std::optional<long long>& value, std::string& err);
+
 // words: the arguments after the program's name. Throws a UsageError.
 Arguments ParseArguments(const std::vector<Option>& options, const std::vector<std::string>& words);
 
