@@ -11,7 +11,6 @@
 namespace movra::forms {
 
 inline constexpr int DefaultDropsPerMinute = 60;
-inline constexpr int MostDropsPerMinute = 600;  // one a tick
 
 // Counts the form's ticks down to the next drop. While the pond rests and
 // Timer1 sleeps, the rain's own device wakes it on the drop's tick instead,
@@ -20,7 +19,7 @@ inline constexpr int MostDropsPerMinute = 600;  // one a tick
 class Rain final : public FormFollower {
 public:
     // device: a timer of the toolkit's own, whose events go to Fired.
-    // dropsPerMinute: 1 to MostDropsPerMinute, on average.
+    // dropsPerMinute: 1 to cli::MostDropsPerMinute, on average.
     Rain(FrmMovra& form, TimerDevice& device, std::uint32_t seed, int dropsPerMinute = DefaultDropsPerMinute);
     ~Rain();
     Rain(const Rain&) = delete;

@@ -21,7 +21,7 @@ node e2e_test.js
 echo "== web: recordings in the page against movra-replay"
 node session_test.js
 echo "== web: the page in Firefox and WebKitGTK"
-xvfb-run -a node engines_test.js
+../../with_xvfb.sh node engines_test.js
 echo "== web: the element in other pages, from npm, and in frames"
-xvfb-run -a node element_test.js
+../../with_xvfb.sh node element_test.js
 echo "Web tests passed."

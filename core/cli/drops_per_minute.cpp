@@ -4,9 +4,8 @@ namespace movra::cli {
 
 bool ReadDropsPerMinute(const Arguments& arguments, const std::string& program, std::optional<int>& dropsPerMinute,
                         std::string& err) {
-    // 600 a minute is a drop every tick.
     std::optional<long long> value;
-    if (!ReadWholeNumber(arguments, program, "drops-per-minute", 1, 600, value, err)) return false;
+    if (!ReadWholeNumber(arguments, program, "drops-per-minute", 1, MostDropsPerMinute, value, err)) return false;
     if (value) dropsPerMinute = int(*value);
     return true;
 }

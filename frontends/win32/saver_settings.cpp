@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "core/cli/drops_per_minute.h"
 #include "forms/zoom.h"
 
 namespace movra::win32 {
@@ -25,7 +26,7 @@ void Store(const wchar_t* name, int number) {
 
 SaverSettings StoredSaverSettings() {
     const SaverSettings defaults;
-    return {Stored(L"SaverDropsPerMinute", 1, forms::MostDropsPerMinute, defaults.dropsPerMinute),
+    return {Stored(L"SaverDropsPerMinute", 1, cli::MostDropsPerMinute, defaults.dropsPerMinute),
             Stored(L"SaverZoom", 0, forms::MaxZoom, defaults.zoom)};
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/cli/drops_per_minute.h"
 #include "forms/zoom.h"
 #include "frontends/win32/resources.h"
 #include "frontends/win32/saver_settings.h"
@@ -26,7 +27,7 @@ void Load(HWND box) {
 bool Save(HWND box) {
     BOOL number = FALSE;
     const UINT drops = GetDlgItemInt(box, DropsId, &number, FALSE);
-    if (!number || drops < 1 || drops > UINT(forms::MostDropsPerMinute)) {
+    if (!number || drops < 1 || drops > UINT(cli::MostDropsPerMinute)) {
         MessageBoxW(box, Wide(texts::SaverBadDrops).c_str(), Wide(texts::SaverSettings).c_str(), MB_OK | MB_ICONWARNING);
         SetFocus(GetDlgItem(box, DropsId));
         return false;

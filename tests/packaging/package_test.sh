@@ -88,7 +88,7 @@ wait \$pid
 EOS
 # xdotool matches the Japanese window title only in a UTF-8 locale; a bare
 # system may have none set.
-LC_ALL=C.UTF-8 timeout 60 xvfb-run -a bash "$work/session.sh"
+LC_ALL=C.UTF-8 timeout 60 "$(dirname "$0")/../with_xvfb.sh" bash "$work/session.sh"
 
 # autopkgtest's null runner installs the package on this very machine: one
 # package test at a time, never over a movra someone installed, apt waiting

@@ -44,7 +44,7 @@ TEST(MovraOptions, HelpAndVersionAnswerWithoutADisplay) {
 
 TEST(MovraOptions, AnUnknownOptionOrArgumentIsOneLineAndStatus2BeforeAnyWindow) {
     for (const QStringList& arguments :
-         {QStringList{"--frobnicate"}, QStringList{"pond.txt"}, QStringList{"--drops-per-minute", "601"}}) {
+         {QStringList{"--frobnicate"}, QStringList{"pond.txt"}, QStringList{"--drops-per-minute", "201"}}) {
         const Outcome run = Movra(arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.isEmpty());

@@ -14,7 +14,8 @@ import time
 
 if os.environ.get("MOVRA_UNDER_XVFB") != "1":
     os.environ["MOVRA_UNDER_XVFB"] = "1"
-    os.execvp("xvfb-run", ["xvfb-run", "-a", "dbus-run-session", "--", sys.executable, *sys.argv])
+    with_xvfb = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "with_xvfb.sh")
+    os.execv(with_xvfb, [with_xvfb, "dbus-run-session", "--", sys.executable, *sys.argv])
 
 import pyatspi  # noqa: E402 (only once on the bus)
 from gi.repository import GLib  # noqa: E402

@@ -57,7 +57,7 @@ function MiniBrowser() {
 }
 
 // WebKitGTK's MiniBrowser under its WebDriver, by selenium-webdriver; it
-// needs a display, which xvfb-run gives.
+// needs a display, which tests/with_xvfb.sh gives.
 async function WebKit(url) {
   const {Builder, Button} = require('selenium-webdriver');
   const port = await FreePort();

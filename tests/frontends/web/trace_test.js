@@ -54,7 +54,7 @@ async function Fresh(density = 1) {
   // The form's Timer1 (id 0); the rain's is id 1.
   Object.defineProperty(page, 'timer', {get: () => page.timers[0] ?? null});
   const twips = (device) => (device * 15) / page.density;
-  const {default: createMovra} = await import(path.join(compiled, 'movra.js'));
+  const {default: createMovra} = await import(path.join(compiled, 'movra.mjs'));
   const core = await createMovra({
     wasm: wasmBinary,  // compiled once by the element, which fetches it
     fillRect(left, top, width, height, colour) {

@@ -11,7 +11,7 @@
 # Usage: hack_test.sh HACK PROBE DESCRIPTION
 set -euo pipefail
 [ "${MOVRA_UNDER_XVFB:-}" = 1 ] ||
-    MOVRA_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 800x600x24 -nolisten tcp" "$0" "$@"
+    MOVRA_UNDER_XVFB=1 exec "$(dirname "$0")/../../with_xvfb.sh" -screen 0 800x600x24 -- "$0" "$@"
 hack=$1 probe=$2 description=$3
 out=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$out"' EXIT
@@ -28,6 +28,7 @@ refused "$hack" -bogus
 refused "$hack" -window-id 12abc
 XSCREENSAVER_WINDOW=nonsense refused "$hack" -root
 refused "$hack" --drops-per-minute 0
+refused "$hack" --drops-per-minute 201
 refused "$hack" --zoom 37
 
 # The settings' values as xscreensaver's settings put them on the command
@@ -81,10 +82,10 @@ ends_silently "$hack_pid" kill -TERM "$hack_pid"
 
 # A server without shared memory gets the same picture down the connection;
 # at --zoom 2, twice the pond's size, at (280, 181).
-Xvfb :$((100 + RANDOM % 800)) -screen 0 800x600x24 -nolisten tcp -extension MIT-SHM -displayfd 3 3> "$out/plain" 2>/dev/null &
+Xvfb -screen 0 800x600x24 -nolisten tcp -extension MIT-SHM -displayfd 3 3> "$out/plain" 2>/dev/null &
 for _ in $(seq 50); do [ -s "$out/plain" ] && break; sleep 0.1; done
 plain=:$(cat "$out/plain")
-DISPLAY=$plain "$hack" -root --zoom 2 --drops-per-minute 300 > "$out/hack.out" 2> "$out/hack.err" & hack_pid=$!
+DISPLAY=$plain "$hack" -root --zoom 2 --drops-per-minute 200 > "$out/hack.out" 2> "$out/hack.err" & hack_pid=$!
 DISPLAY=$plain raining root 2 280 181
 ends_silently "$hack_pid" kill -TERM "$hack_pid"
 
