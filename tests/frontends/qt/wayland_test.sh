@@ -34,16 +34,46 @@ pond_at() {
     fail "no pond of $size pixels on the screen (found $found):" "$(cat "$out/movra.log")"
 }
 
+# The heights of the caption's glyphs, left to right, as a person tells them
+# apart whatever the face: its ink is what stands out from the title bar's
+# colour, and a glyph is a run of columns with ink. The bar ends above the
+# pond's border; the caption is left of the close button's 20 pixels.
+caption_glyphs() {
+    local x=$1 y=$2
+    convert "$out/shot.png" -crop "100x16+$x+$((y - 19))" +repage "$out/bar.png"
+    local bar
+    bar=$(convert "$out/bar.png" -format '%[pixel:p{0,0}]' info:)
+    convert "$out/bar.png" -fuzz 12% -fill black -opaque "$bar" -fuzz 0 -fill white +opaque black -depth 8 txt:- |
+        awk -F '[,: ]+' 'NR > 1 && /#FFFFFF/ {
+                if (!($1 in top) || $2 < top[$1]) top[$1] = $2
+                if ($2 > bottom[$1]) bottom[$1] = $2 }
+            END {
+                for (c = 0; c <= 100; ++c) {
+                    if (c in top && !inside) { inside = 1; t = top[c]; b = bottom[c] }
+                    else if (c in top) { if (top[c] < t) t = top[c]; if (bottom[c] > b) b = bottom[c] }
+                    else if (inside) { printf "%d ", b - t + 1; inside = 0 }
+                }
+            }'
+}
+# Whole, the caption ends as "0.61" does in any face: a dot, then two glyphs of
+# nearly the full height; cut short it ends in an ellipsis's dots, or early.
+caption_whole() {
+    awk '{ for (i = 1; i <= NF; ++i) if ($i > h) h = $i }
+         END { exit !(NF >= 6 && $(NF - 2) <= h / 3 && $(NF - 1) >= 0.7 * h && $NF >= 0.7 * h) }' <<< "$1"
+}
+
 "$movra" > "$out/movra.log" 2>&1 & pid=$!
-# The title bar ends above the pond's border; the caption is the white in it.
-# Qt's own, first shown, would leave it 17 pixels.
-for _ in $(seq 25); do
+tries=0
+# Qt's own title bar, first shown, would cut it short.
+until
     read -r x y < <(pond_at 116)
-    caption=$(convert "$out/shot.png" -crop "116x16+$x+$((y - 19))" -fill black +opaque white -trim -format %w info: 2>/dev/null)
-    [ "$caption" -ge 70 ] && break
+    glyphs=$(caption_glyphs "$x" "$y")
+    caption_whole "$glyphs"
+do
+    kill -0 "$pid" 2>/dev/null || fail "movra ended:" "$(cat "$out/movra.log")"
+    ((++tries < 25)) || fail "the caption is cut short: its glyphs are $glyphs pixels high"
     sleep 0.2
 done
-[ "$caption" -ge 70 ] || fail "the caption is $caption pixels wide, cut short"
 kill "$pid"
 cp "$out/shot.png" "$out/window.png"
 
