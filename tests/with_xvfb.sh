@@ -4,14 +4,15 @@
 # it listens, so that another server, a stale lock or a run beside this one
 # never takes the number from under it, as xvfb-run -a can.
 #   with_xvfb.sh [-XVFB-ARGUMENTS... --] COMMAND [ARGUMENTS...]
-# Without Xvfb arguments the screen is xvfb-run's, 640x480 in 8 bits.
+# Without Xvfb arguments the screen is 640x480 in 24 bits (xvfb-run's 8 bits
+# leave Qt nothing to paint with).
 set -euo pipefail
 server=()
 if [[ $1 == -* ]]; then
     while [ "$1" != -- ]; do server+=("$1"); shift; done
     shift
 else
-    server=(-screen 0 640x480x8)
+    server=(-screen 0 640x480x24)
 fi
 dir=$(mktemp -d)
 Xvfb -displayfd 3 -nolisten tcp "${server[@]}" 3> "$dir/display" 2> "$dir/xvfb.log" &

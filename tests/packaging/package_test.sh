@@ -73,15 +73,18 @@ set -eu
 export QT_QPA_PLATFORM=xcb
 "$root/games/movra" & pid=\$!
 main=\$(timeout 10 xdotool search --sync --name '^Movra Ver0.61\$' | head -1)
-xdotool mousemove --window "\$main" 60 60 click 3
-sleep 0.5
+# The menu, once its window shows.
+menu() {
+    local windows=\$(xdotool search --onlyvisible --name '' | wc -l)
+    xdotool mousemove --window "\$main" 60 60 click 3
+    for _ in \$(seq 100); do [ "\$(xdotool search --onlyvisible --name '' | wc -l)" -gt "\$windows" ] && return; sleep 0.1; done
+}
+menu
 xdotool key h
 help=\$(timeout 10 xdotool search --sync --name '^Movra ヘルプ\$' | head -1)
 # No window manager here: the help window opened over the pond; move it aside.
-xdotool windowmove "\$help" 300 0
-sleep 0.3
-xdotool mousemove --window "\$main" 60 60 click 3
-sleep 0.5
+xdotool windowmove --sync "\$help" 300 0
+menu
 xdotool key x
 timeout 10 tail --pid=\$pid -f /dev/null
 wait \$pid

@@ -78,10 +78,13 @@ wine start /unix "$lnk"
 window=$(timeout 30 xdotool search --sync --name '^Movra Ver0.61$' | head -1)
 xdotool mousemove --window "$window" 60 60 click 1  # the pond has the keys
 xdotool key ctrl+plus
-sleep 0.5
-wine reg query 'HKCU\Software\Movra' /v Zoom | grep -q 'REG_DWORD *0x2' || fail "no zoom kept"
+zoom_kept() { wine reg query 'HKCU\Software\Movra' /v Zoom 2>/dev/null | grep -q 'REG_DWORD *0x2'; }
+for _ in $(seq 100); do zoom_kept && break; sleep 0.2; done
+zoom_kept || fail "no zoom kept"
+# The menu, once its window shows, and its end command.
+windows=$(xdotool search --onlyvisible --name '' | wc -l)
 xdotool mousemove --window "$window" 60 60 click 3
-sleep 0.5
+for _ in $(seq 100); do [ "$(xdotool search --onlyvisible --name '' | wc -l)" -gt "$windows" ] && break; sleep 0.1; done
 xdotool key x
 timeout 30 wineserver -w
 

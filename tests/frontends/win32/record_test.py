@@ -48,8 +48,7 @@ class RecordAndPlayTest(unittest.TestCase):
         return WINE.screen(name).crop(*at, POND, POND)
 
     def end(self, program, at):
-        WINE.xdotool("mousemove", str(at[0] + 60), str(at[1] + 60), "click", "3")
-        time.sleep(0.4)
+        WINE.open_menu(str(at[0] + 60), str(at[1] + 60))
         WINE.xdotool("key", "x")
         self.assertEqual(program.wait(timeout=15), 0)
 
@@ -60,9 +59,15 @@ class RecordAndPlayTest(unittest.TestCase):
                 file.write("an older recording\n")  # emptied once the program has started
             program, at = self.start("--record", windows_path(path))
             time.sleep(1)
+            # The clicks' times, each between a start and an end: the ticks
+            # between them are counted at rest too, however busy the machine.
+            clicked = [time.monotonic()]
             WINE.xdotool("mousemove", str(at[0] + 50), str(at[1] + 30), "click", "1")
+            clicked.append(time.monotonic())
             time.sleep(5)  # the rings fade and the timer sleeps
+            clicked.append(time.monotonic())
             WINE.xdotool("mousemove", str(at[0] + 20), str(at[1] + 90), "click", "1")
+            clicked.append(time.monotonic())
             time.sleep(0.6)
             shown = self.pond(at, "record")
             self.end(program, at)
@@ -72,7 +77,9 @@ class RecordAndPlayTest(unittest.TestCase):
         self.assertNotIn(b"\r", recording)
         (first, *a), (second, *b), (last, *menu) = presses(recording)
         self.assertEqual((a, b, menu), ([b"750", b"450", b"1"], [b"300", b"1350", b"1"], [b"900", b"900", b"2"]))
-        self.assertIn(second - first, range(48, 62), "the ticks at rest were not all counted")
+        shortest, longest = clicked[2] - clicked[1], clicked[3] - clicked[0]  # in seconds
+        self.assertIn(second - first, range(int(shortest * 10) - 3, int(longest * 10) + 3),
+                      "the ticks at rest were not all counted")
         frames = replay_frames(recording.decode(), 1, 1, POND, POND)
         self.assertIn(shown, frames[second:last + 1])
 

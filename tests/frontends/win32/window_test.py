@@ -121,6 +121,16 @@ class Wine:
     def xdotool(self, *arguments):
         self.run("xdotool", *arguments)
 
+    def open_menu(self, *arguments):
+        """Clicks with the right button (at x, y, when given) and waits for the menu's window."""
+        before = set(self.windows())
+        self.xdotool(*(("mousemove", *arguments) if arguments else ()), "click", "3")
+
+        def shown():
+            assert set(self.windows()) - before, "no menu"
+        eventually(shown)
+        return before
+
     def stored_zoom(self, name="Zoom"):
         """The zoom (or another number NAME) kept under HKCU\\Software\\Movra, or None."""
         done = self.run("wine", "reg", "query", "HKCU\\Software\\Movra", "/v", name, check=False)
@@ -156,6 +166,19 @@ class Image:
 
     def pixel(self, x, y):
         return tuple(self.raw[(y * self.width + x) * 3:(y * self.width + x) * 3 + 3])
+
+
+def eventually(check, seconds=20):
+    """Runs check, which asserts, until it holds or the seconds are up: the
+    programs under Wine answer in their own time, later on a busy machine."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            return check()
+        except AssertionError:
+            if time.monotonic() > deadline:
+                raise
+            time.sleep(0.1)
 
 
 def masked(pond, width, x, y, size):
@@ -269,42 +292,38 @@ class WindowTest(unittest.TestCase):
         left, top = self.inner_area(window, dpi)
         # The painted cells, 29 by 29 (the strip beyond is the system's colour).
         pond_w = pond_h = px(1740, dpi)
-        time.sleep(1)  # the first tick paints the calm pond, then the timer sleeps
         pond = lambda name=None: WINE.screen(name).crop(left, top, pond_w, pond_h)
         calm = replay_frames("tick 1\n", replay_scale, step, pond_w, pond_h)[0]
-        self.assertEqual(pond(f"{dpi}-calm"), calm)
+        eventually(lambda: self.assertEqual(pond(f"{dpi}-calm"), calm))  # the first tick paints it
 
         # A left press, then a press of left and right together, once the
         # first has faded: each rings as movra-replay rings it.
         a, b = (50, 30), (20, 90)
         twips = lambda point: f"{point[0] * 1440 / dpi:g} {point[1] * 1440 / dpi:g}"
         script = f"tick 1\npress {twips(a)} 1\ntick 40\n"
-        WINE.xdotool("mousemove", str(left + a[0]), str(top + a[1]), "click", "1")
-        time.sleep(0.6)
         frames = replay_frames(script, replay_scale, step, pond_w, pond_h)
-        self.assertIn(pond(f"{dpi}-rings"), frames[2:32])
-        time.sleep(3.5)
+        WINE.xdotool("mousemove", str(left + a[0]), str(top + a[1]), "click", "1")
+        eventually(lambda: self.assertIn(pond(f"{dpi}-rings"), frames[2:32]))
+        eventually(lambda: self.assertEqual(pond(), frames[-1]))  # faded
         WINE.xdotool("mousemove", str(left + b[0]), str(top + b[1]), "mousedown", "1", "mousedown", "3",
                      "mouseup", "3", "mouseup", "1")
-        time.sleep(0.6)
         # The two downs (codes 1 and 3) came within one tick, or just across one.
         together = f"{script}press {twips(b)} 1\npress {twips(b)} 3\ntick 40\n"
         across = f"{script}press {twips(b)} 1\ntick 1\npress {twips(b)} 3\ntick 40\n"
         together = replay_frames(together, replay_scale, step, pond_w, pond_h)
         across = replay_frames(across, replay_scale, step, pond_w, pond_h)
-        self.assertIn(pond(f"{dpi}-two-buttons"), together[42:] + across[42:])
-        time.sleep(3.5)
+        eventually(lambda: self.assertIn(pond(f"{dpi}-two-buttons"), together[42:72] + across[42:72]))
+        eventually(lambda: self.assertIn(pond(), (together[-1], across[-1])))  # faded
 
         # The right button alone: the menu, and no source.
-        WINE.xdotool("mousemove", str(left + 60), str(top + 60), "click", "3")
-        time.sleep(0.6)
+        WINE.open_menu(str(left + 60), str(top + 60))
         self.assertEqual(len(WINE.windows()), 3, "the root, the window and the menu")
         WINE.screen(f"{dpi}-popup")
         WINE.xdotool("key", "Escape")
-        time.sleep(0.6)
+        eventually(lambda: self.assertEqual(len(WINE.windows()), 2, "the menu closed"))
+        time.sleep(0.6)  # a source, had the press placed one, would ring by now
         self.assertIn(pond(), (together[-1], across[-1]), "the right press placed a source")
-        WINE.xdotool("click", "3")
-        time.sleep(0.4)
+        WINE.open_menu()
         WINE.xdotool("key", "a")  # ﾊﾞｰｼﾞｮﾝ情報(&A)
         WINE.wait_window(ABOUT_CAPTION)
         time.sleep(0.3)
@@ -316,8 +335,7 @@ class WindowTest(unittest.TestCase):
         WINE.wait_window(ABOUT_CAPTION, present=False)
         # Shown twice, one box; Space on its button closes it.
         for _ in range(2):
-            WINE.xdotool("mousemove", str(left + 60), str(top + 60), "click", "3")
-            time.sleep(0.4)
+            WINE.open_menu(str(left + 60), str(top + 60))
             WINE.xdotool("key", "a")
             WINE.wait_window(ABOUT_CAPTION)
         time.sleep(0.3)
@@ -326,14 +344,11 @@ class WindowTest(unittest.TestCase):
         WINE.wait_window(ABOUT_CAPTION, present=False)
 
         # The end command, with the about box open: every window goes.
-        WINE.xdotool("mousemove", str(left + 60), str(top + 60), "click", "3")
-        time.sleep(0.4)
+        WINE.open_menu(str(left + 60), str(top + 60))
         WINE.xdotool("key", "a")
         # Out of the main window's way, as a user would drag it.
         WINE.xdotool("windowmove", "--sync", WINE.wait_window(ABOUT_CAPTION), "300", "250")
-        time.sleep(0.3)
-        WINE.xdotool("mousemove", str(left + 60), str(top + 60), "click", "3")
-        time.sleep(0.4)
+        WINE.open_menu(str(left + 60), str(top + 60))
         WINE.xdotool("key", "x")
         self.assertEqual(program.wait(timeout=15), 0)
         self.assertEqual(WINE.windows(ABOUT_CAPTION), [])
@@ -342,8 +357,7 @@ class WindowTest(unittest.TestCase):
         WINE.set_dpi(96)
         program = WINE.start()
         x0, y0, _, _ = WINE.geometry(WINE.wait_window(MAIN_CAPTION))
-        WINE.xdotool("mousemove", str(x0 + 60), str(y0 + 60), "click", "3")
-        time.sleep(0.4)
+        WINE.open_menu(str(x0 + 60), str(y0 + 60))
         WINE.xdotool("key", "h")  # Movraﾍﾙﾌﾟ(&H)
         WINE.wait_window("Movra ヘルプ")  # the viewer's caption is the help file's own title
         time.sleep(1)
@@ -361,10 +375,9 @@ class WindowTest(unittest.TestCase):
         WINE.set_dpi(144)
         program = WINE.start("--zoom", "2")
         left, top = self.inner_area(WINE.wait_window(MAIN_CAPTION), 144, 2)
-        time.sleep(1)
         size = px(1740, 288)
         calm = replay_frames("tick 1\n", 3, 1, size, size)[0]
-        self.assertEqual(WINE.screen("144-2x-calm").crop(left, top, size, size), calm)
+        eventually(lambda: self.assertEqual(WINE.screen("144-2x-calm").crop(left, top, size, size), calm))
         WINE.stop(program)
 
     def test_zoomed_by_option_keys_and_wheel_full_screen_and_the_zoom_chosen_kept(self):
@@ -373,31 +386,31 @@ class WindowTest(unittest.TestCase):
         window = WINE.wait_window(MAIN_CAPTION)
         WINE.xdotool("windowfocus", "--sync", window)  # as a window manager gives it
         left, top = self.inner_area(window, 96, 2)
-        time.sleep(1)
         size = px(1740, 192)  # 8-pixel cells
         pond = lambda name=None: WINE.screen(name).crop(left, top, size, size)
-        self.assertEqual(pond("96-2x-calm"), replay_frames("tick 1\n", 2, 1, size, size)[0])
+        calm = replay_frames("tick 1\n", 2, 1, size, size)[0]
+        eventually(lambda: self.assertEqual(pond("96-2x-calm"), calm))
         self.assertIsNone(WINE.stored_zoom(), "--zoom is kept")
 
         # The pond has the focus: the cursor moves from its start, (15, 15), and
         # drops on its own cell, which keeps its marker as the ring spreads.
         WINE.xdotool("key", "Right", "Down")
-        time.sleep(0.3)
         marker = (left + 15 * 8, top + 15 * 8)
-        self.assertEqual(WINE.screen("96-2x-cursor-calm").pixel(*marker), (255, 255, 0))
-        WINE.xdotool("key", "space")
-        time.sleep(0.6)
+        eventually(lambda: self.assertEqual(WINE.screen("96-2x-cursor-calm").pixel(*marker), (255, 255, 0)))
         frames = replay_frames("tick 1\npress 915 915 1\ntick 40\n", 2, 1, size, size)
-        stirred = WINE.screen("96-2x-cursor-stirred")
-        self.assertEqual(stirred.pixel(*marker), (255, 255, 0))
-        self.assertIn(masked(stirred.crop(left, top, size, size), size, 120, 120, 8),
-                      [masked(frame, size, 120, 120, 8) for frame in frames[2:32]])
+        ringing = [masked(frame, size, 120, 120, 8) for frame in frames[2:32]]
+        WINE.xdotool("key", "space")
+
+        def stirred():
+            stirred = WINE.screen("96-2x-cursor-stirred")
+            self.assertEqual(stirred.pixel(*marker), (255, 255, 0))
+            self.assertIn(masked(stirred.crop(left, top, size, size), size, 120, 120, 8), ringing)
+        eventually(stirred)
 
         # Ctrl+plus: 3x, kept; 4x would not fit the 480 lines of the screen.
         WINE.xdotool("key", "ctrl+plus")
-        time.sleep(0.5)
-        self.inner_area(window, 96, 3)
-        self.assertEqual(WINE.stored_zoom(), 3)
+        eventually(lambda: self.inner_area(window, 96, 3))
+        eventually(lambda: self.assertEqual(WINE.stored_zoom(), 3))
         WINE.xdotool("key", "ctrl+shift+plus")
         time.sleep(0.5)
         windowed = WINE.geometry(window)
@@ -406,32 +419,31 @@ class WindowTest(unittest.TestCase):
         # Full screen: the inner area at 4x, centred on black; the menu opens
         # there; Escape gives the window back as it was.
         WINE.xdotool("key", "F11")
-        time.sleep(0.8)
-        self.assertEqual(WINE.geometry(window)[2:], (640, 480))
-        screen = WINE.screen("96-full-screen")
-        self.assertEqual([screen.pixel(x, y) for x, y in ((0, 0), (79, 240), (80, 1), (560, 240), (300, 478))],
-                         [(0, 0, 0)] * 5)
-        self.assertEqual(screen.pixel(80, 2)[:2], (0, 0))  # water
-        self.assertEqual(screen.pixel(80 + 15 * 16, 2 + 15 * 16), (255, 255, 0))  # the cursor
-        before = set(WINE.windows())
-        WINE.xdotool("mousemove", "300", "300", "click", "3")
-        time.sleep(0.5)
+
+        def full_screen():
+            self.assertEqual(WINE.geometry(window)[2:], (640, 480))
+            screen = WINE.screen("96-full-screen")
+            self.assertEqual([screen.pixel(x, y) for x, y in ((0, 0), (79, 240), (80, 1), (560, 240), (300, 478))],
+                             [(0, 0, 0)] * 5)
+            self.assertEqual(screen.pixel(80, 2)[:2], (0, 0))  # water
+            self.assertEqual(screen.pixel(80 + 15 * 16, 2 + 15 * 16), (255, 255, 0))  # the cursor
+        eventually(full_screen)
+        before = WINE.open_menu("300", "300")
         # The menu at the mouse (Wine may add a window of its own to clip the pointer to full screen).
-        self.assertIn((300, 300), [WINE.geometry(found)[:2] for found in set(WINE.windows()) - before])
+        eventually(lambda: self.assertIn((300, 300),
+                                         [WINE.geometry(found)[:2] for found in set(WINE.windows()) - before]))
         WINE.xdotool("key", "Escape")
-        time.sleep(0.3)
+        eventually(lambda: self.assertFalse(set(WINE.windows()) - before, "the menu closed"))
         WINE.xdotool("key", "Escape")
-        time.sleep(0.8)
-        self.assertEqual(WINE.geometry(window), windowed)
+        eventually(lambda: self.assertEqual(WINE.geometry(window), windowed))
 
         # Shift+F10: the menu where the cursor's press lands, a pixel into its
         # cell, its first item (the help) selected.
         WINE.xdotool("key", "Right", "shift+F10")
-        time.sleep(0.5)
         left, top = self.inner_area(window, 96, 3)
-        menus = [WINE.geometry(found) for found in WINE.windows() if found != window]
         at = (left + 16 * 12 + 3, top + 15 * 12 + 3)
-        self.assertIn(at, [menu[:2] for menu in menus if menu[2:] != (640, 480)])
+        menus = lambda: [WINE.geometry(found) for found in WINE.windows() if found != window]
+        eventually(lambda: self.assertIn(at, [menu[:2] for menu in menus() if menu[2:] != (640, 480)]))
         WINE.screen("96-3x-menu-by-key")
         WINE.xdotool("key", "Return")
         WINE.wait_window("Movra ヘルプ")
@@ -443,18 +455,16 @@ class WindowTest(unittest.TestCase):
         window = WINE.wait_window(MAIN_CAPTION)
         WINE.xdotool("windowfocus", "--sync", window)
         left, top = self.inner_area(window, 96, 3)
-        time.sleep(2.5)  # drops fall 0.1 to 1.9 s apart, and ring for 3 s
         size = px(1740, 288)
-        self.assertNotEqual(WINE.screen("96-3x-rain").crop(left, top, size, size),
-                            replay_frames("tick 1\n", 3, 1, size, size)[0])
+        calm = replay_frames("tick 1\n", 3, 1, size, size)[0]
+        # Drops fall 0.1 to 1.9 s apart, and ring for 3 s.
+        eventually(lambda: self.assertNotEqual(WINE.screen("96-3x-rain").crop(left, top, size, size), calm))
         WINE.xdotool("mousemove", str(left + 50), str(top + 50), "keydown", "ctrl", "click", "5", "keyup", "ctrl")
-        time.sleep(0.5)
-        self.inner_area(window, 96, 2)
-        self.assertEqual(WINE.stored_zoom(), 2)
+        eventually(lambda: self.inner_area(window, 96, 2))
+        eventually(lambda: self.assertEqual(WINE.stored_zoom(), 2))
         WINE.xdotool("key", "ctrl+0")
-        time.sleep(0.5)
-        self.inner_area(window, 96, 1)
-        self.assertEqual(WINE.stored_zoom(), 1)
+        eventually(lambda: self.inner_area(window, 96, 1))
+        eventually(lambda: self.assertEqual(WINE.stored_zoom(), 1))
         WINE.stop(program)
 
 
@@ -491,14 +501,14 @@ class ScreenSaverTest(unittest.TestCase):
         # before would make that move look like the user's. Put it there first.
         WINE.xdotool("mousemove", "320", "240")
         saver = WINE.start("/s", program=SAVER)
-        deadline = time.time() + 15
-        while WINE.screen().pixel(80, 2) != (0, 0, 200) and time.time() < deadline:
-            time.sleep(0.2)
-        time.sleep(2.5)  # drops fall 0.1 to 1.9 s apart, and ring for 3 s
-        screen = WINE.screen("saver")
-        # The pond at 4x, centred on black, as the program's full screen.
-        self.assertEqual([screen.pixel(x, y) for x, y in ((0, 0), (79, 240), (560, 240))], [(0, 0, 0)] * 3)
-        self.assertNotEqual(screen.crop(80, 2, 464, 464), replay_frames("tick 1\n", 4, 1, 464, 464)[0])
+        calm = replay_frames("tick 1\n", 4, 1, 464, 464)[0]
+
+        def raining():
+            screen = WINE.screen("saver")
+            # The pond at 4x, centred on black, as the program's full screen.
+            self.assertEqual([screen.pixel(x, y) for x, y in ((0, 0), (79, 240), (560, 240))], [(0, 0, 0)] * 3)
+            self.assertNotEqual(screen.crop(80, 2, 464, 464), calm)  # drops fall 0.1 to 1.9 s apart
+        eventually(raining)
         x, y = WINE.pointer()
         WINE.xdotool("mousemove", str(x + 2), str(y + 1))  # a shaken desk
         time.sleep(1)
@@ -518,14 +528,15 @@ class ScreenSaverTest(unittest.TestCase):
         self.assertEqual(settings.wait(timeout=15), 0)
         self.assertEqual([WINE.stored_zoom("SaverDropsPerMinute"), WINE.stored_zoom("SaverZoom")], [120, 2])
         saver = WINE.start("/s", program=SAVER)
-        deadline = time.time() + 15
-        while WINE.screen().pixel(200, 121) != (0, 0, 200) and time.time() < deadline:
-            time.sleep(0.2)
-        screen = WINE.screen("saver-2x")
-        # 240 by 238 pixels at (200, 121), its 29 by 29 cells blue, black round it.
-        blue = [(r, g, b > 0) == (0, 0, True) for r, g, b in (screen.pixel(x, y) for x, y in ((200, 121), (431, 352)))]
-        black = [screen.pixel(x, y) for x, y in ((199, 200), (200, 120), (440, 240), (300, 359))]
-        self.assertEqual((blue, black), ([True, True], [(0, 0, 0)] * 4))
+
+        def twice_its_size():
+            screen = WINE.screen("saver-2x")
+            # 240 by 238 pixels at (200, 121), its 29 by 29 cells blue, black round it.
+            blue = [(r, g, b > 0) == (0, 0, True)
+                    for r, g, b in (screen.pixel(x, y) for x, y in ((200, 121), (431, 352)))]
+            black = [screen.pixel(x, y) for x, y in ((199, 200), (200, 120), (440, 240), (300, 359))]
+            self.assertEqual((blue, black), ([True, True], [(0, 0, 0)] * 4))
+        eventually(twice_its_size)
         WINE.xdotool("key", "space")
         self.assertEqual(saver.wait(timeout=15), 0)
 
@@ -534,13 +545,14 @@ class ScreenSaverTest(unittest.TestCase):
         host = subprocess.Popen(["wine", PREVIEW_HOST, SAVER], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                 env=WINE.env)
         self.assertEqual(host.stdout.readline().strip(), b"started")
-        time.sleep(3)
         # The pond at 1x, 16 px in, on black. Wine before 9 (Debian 12's)
         # shows no other process's child window, so there is nothing to see.
         if WINE.major_version() >= 9:
-            row = [WINE.screen("saver-preview").pixel(x, 56) for x in range(8, 144)]
-            self.assertEqual(row[:8] + row[-8:], [(0, 0, 0)] * 16)
-            self.assertTrue(all(r == g == 0 < b for r, g, b in row[8:124]), row)
+            def in_the_preview():
+                row = [WINE.screen("saver-preview").pixel(x, 56) for x in range(8, 144)]
+                self.assertEqual(row[:8] + row[-8:], [(0, 0, 0)] * 16)
+                self.assertTrue(all(r == g == 0 < b for r, g, b in row[8:124]), row)
+            eventually(in_the_preview)
         out, _ = host.communicate(b"close\n", timeout=30)
         self.assertEqual(out.strip(), b"child 152x112")
         self.assertEqual(host.returncode, 0)  # the saver ended with its window
