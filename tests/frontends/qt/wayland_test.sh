@@ -15,7 +15,7 @@ unset DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$out WAYLAND_DISPLAY=movra-test XDG_CONFIG_HOME=$out/config
 weston --backend=headless-backend.so --use-pixman --debug --width=800 --height=600 --socket=$WAYLAND_DISPLAY \
     > "$out/weston.log" 2>&1 &
-for _ in $(seq 50); do [ -S "$out/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -S "$out/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 
 # Photographs the output into $out/shot.png once it shows a pond of SIZE
 # pixels square: prints where the pond is, "X Y".

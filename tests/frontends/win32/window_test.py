@@ -521,6 +521,14 @@ class ScreenSaverTest(unittest.TestCase):
         settings = WINE.start(program=SAVER)
         box = WINE.wait_window(SETTINGS_CAPTION)
         WINE.xdotool("windowfocus", "--sync", box)
+        # More than ten three-second ripples take is refused in a message
+        # box of the settings' caption; its OK gives the field back.
+        WINE.xdotool("type", "201")
+        WINE.xdotool("key", "Return")
+        eventually(lambda: self.assertEqual(len(WINE.windows(SETTINGS_CAPTION)), 2, "no message"))
+        WINE.xdotool("key", "Return")
+        eventually(lambda: self.assertEqual(len(WINE.windows(SETTINGS_CAPTION)), 1, "the message stays"))
+        WINE.xdotool("key", "BackSpace", "BackSpace", "BackSpace")
         WINE.xdotool("type", "120")
         WINE.xdotool("key", "Tab", "Down", "Down")
         WINE.screen("saver-settings")

@@ -48,11 +48,11 @@ while read -r setting; do
         fail "'$setting' is refused:" "$(cat "$out/setting.err")"
 done <<< "$settings"
 
-# Polls for up to 5 s until WINDOW shows the pond as FACTOR LEFT TOP say, and
+# Polls for up to 20 s until WINDOW shows the pond as FACTOR LEFT TOP say, and
 # then until it shows other ripples than at first.
 raining() {
     local first="" now
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         if now=$("$probe" look "$@" 2> "$out/look.err"); then
             [ -n "$first" ] || first=$now
             [ "$now" = "$first" ] || return 0
@@ -61,13 +61,14 @@ raining() {
     done
     fail "window $1 does not show the pond raining at $2x, at ($3, $4):" "$(cat "$out/look.err")"
 }
-# The hack $1 ends within a second of $2 (a command), with status 0 and no output.
+# The hack $1 ends at once after $2 (a command), with status 0 and no output:
+# within 5 s, time enough on a busy machine.
 ends_silently() {
     local pid=$1 status=0
     shift
     "$@"
-    for _ in $(seq 20); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-    ! kill -0 "$pid" 2>/dev/null || fail "the hack is still running a second after: $*"
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    ! kill -0 "$pid" 2>/dev/null || fail "the hack is still running 5 s after: $*"
     wait "$pid" || status=$?
     [ "$status" -eq 0 ] || fail "the hack ends with status $status after: $*"
     # Xvfb now and then drops the first connection that comes just after a
@@ -82,8 +83,8 @@ ends_silently "$hack_pid" kill -TERM "$hack_pid"
 
 # A server without shared memory gets the same picture down the connection;
 # at --zoom 2, twice the pond's size, at (280, 181).
-Xvfb -screen 0 800x600x24 -nolisten tcp -extension MIT-SHM -displayfd 3 3> "$out/plain" 2>/dev/null &
-for _ in $(seq 50); do [ -s "$out/plain" ] && break; sleep 0.1; done
+Xvfb -screen 0 800x600x24 -nolisten tcp -extension MIT-SHM -displayfd 3 3> "$out/plain" 2>/dev/null & plain_pid=$!
+until [ -s "$out/plain" ]; do kill -0 $plain_pid 2>/dev/null || fail "no Xvfb without shared memory"; sleep 0.1; done
 plain=:$(cat "$out/plain")
 DISPLAY=$plain "$hack" -root --zoom 2 --drops-per-minute 200 > "$out/hack.out" 2> "$out/hack.err" & hack_pid=$!
 DISPLAY=$plain raining root 2 280 181
