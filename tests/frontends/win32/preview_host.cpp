@@ -1,8 +1,9 @@
 // Stands in for the Screen Saver Settings dialog: a preview window of its
 // own, 152 by 112 pixels at the screen's top-left corner, with movra.scr
-// /p HWND drawing into it. A line on standard input closes the window, once
-// the size of the saver's child window in it is printed; the exit status is
-// then the saver's, or 1 if it has not ended within 5 s.
+// /p HWND drawing into it. It says "started" once the saver's child window
+// is in it (or 30 s have passed). A line on standard input closes the
+// window, once the size of that child is printed; the exit status is then the
+// saver's, or 1 if it has not ended within 5 s.
 #include <windows.h>
 
 #include <cstdio>
@@ -33,6 +34,16 @@ void PumpUntilInput() {
     }
 }
 
+// Until window has a child window, for at most 30 s.
+void PumpUntilChild(HWND window) {
+    const ULONGLONG deadline = GetTickCount64() + 30000;
+    while (!GetWindow(window, GW_CHILD) && GetTickCount64() < deadline) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -44,6 +55,7 @@ int wmain(int argc, wchar_t** argv) {
     PROCESS_INFORMATION saver{};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &saver))
         return 3;
+    PumpUntilChild(window);
     std::puts("started");
     std::fflush(stdout);
     PumpUntilInput();

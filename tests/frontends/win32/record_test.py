@@ -48,7 +48,7 @@ class RecordAndPlayTest(unittest.TestCase):
         return WINE.screen(name).crop(*at, POND, POND)
 
     def end(self, program, at):
-        WINE.open_menu(str(at[0] + 60), str(at[1] + 60))
+        WINE.open_menu(at[0] + 60, at[1] + 60)
         WINE.xdotool("key", "x")
         self.assertEqual(program.wait(timeout=15), 0)
 

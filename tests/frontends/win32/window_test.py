@@ -121,15 +121,24 @@ class Wine:
     def xdotool(self, *arguments):
         self.run("xdotool", *arguments)
 
-    def open_menu(self, *arguments):
-        """Clicks with the right button (at x, y, when given) and waits for the menu's window."""
-        before = set(self.windows())
-        self.xdotool(*(("mousemove", *arguments) if arguments else ()), "click", "3")
+    def menu_at(self, x, y, shown=True):
+        """Waits until a menu's window has its corner at x, y on the screen, or none has."""
+        def corner(window):
+            try:
+                return self.geometry(window)[:2]
+            except subprocess.CalledProcessError:  # gone meanwhile
+                return None
 
-        def shown():
-            assert set(self.windows()) - before, "no menu"
-        eventually(shown)
-        return before
+        def check():
+            found = [window for window in self.windows() if corner(window) == (x, y)]
+            assert bool(found) == shown, f"a menu at {x}, {y}: {found}"
+        eventually(check)
+
+    def open_menu(self, x, y):
+        """Clicks with the right button at x, y, once a menu shown there before has gone, and waits for the menu."""
+        self.menu_at(x, y, shown=False)
+        self.xdotool("mousemove", str(x), str(y), "click", "3")
+        self.menu_at(x, y)
 
     def stored_zoom(self, name="Zoom"):
         """The zoom (or another number NAME) kept under HKCU\\Software\\Movra, or None."""
@@ -316,14 +325,14 @@ class WindowTest(unittest.TestCase):
         eventually(lambda: self.assertIn(pond(), (together[-1], across[-1])))  # faded
 
         # The right button alone: the menu, and no source.
-        WINE.open_menu(str(left + 60), str(top + 60))
+        WINE.open_menu(left + 60, top + 60)
         self.assertEqual(len(WINE.windows()), 3, "the root, the window and the menu")
         WINE.screen(f"{dpi}-popup")
         WINE.xdotool("key", "Escape")
-        eventually(lambda: self.assertEqual(len(WINE.windows()), 2, "the menu closed"))
+        WINE.menu_at(left + 60, top + 60, shown=False)
         time.sleep(0.6)  # a source, had the press placed one, would ring by now
         self.assertIn(pond(), (together[-1], across[-1]), "the right press placed a source")
-        WINE.open_menu()
+        WINE.open_menu(left + 60, top + 60)
         WINE.xdotool("key", "a")  # ﾊﾞｰｼﾞｮﾝ情報(&A)
         WINE.wait_window(ABOUT_CAPTION)
         time.sleep(0.3)
@@ -334,21 +343,23 @@ class WindowTest(unittest.TestCase):
         WINE.xdotool("key", "Return")
         WINE.wait_window(ABOUT_CAPTION, present=False)
         # Shown twice, one box; Space on its button closes it.
-        for _ in range(2):
-            WINE.open_menu(str(left + 60), str(top + 60))
-            WINE.xdotool("key", "a")
-            WINE.wait_window(ABOUT_CAPTION)
+        WINE.open_menu(left + 60, top + 60)
+        WINE.xdotool("key", "a")
+        # Out of the main window's way, as a user would drag it.
+        WINE.xdotool("windowmove", "--sync", WINE.wait_window(ABOUT_CAPTION), "300", "250")
+        WINE.open_menu(left + 60, top + 60)
+        WINE.xdotool("key", "a")
         time.sleep(0.3)
         self.assertEqual(len(WINE.windows(ABOUT_CAPTION)), 1)
         WINE.xdotool("key", "space")
         WINE.wait_window(ABOUT_CAPTION, present=False)
 
         # The end command, with the about box open: every window goes.
-        WINE.open_menu(str(left + 60), str(top + 60))
+        WINE.open_menu(left + 60, top + 60)
         WINE.xdotool("key", "a")
         # Out of the main window's way, as a user would drag it.
         WINE.xdotool("windowmove", "--sync", WINE.wait_window(ABOUT_CAPTION), "300", "250")
-        WINE.open_menu(str(left + 60), str(top + 60))
+        WINE.open_menu(left + 60, top + 60)
         WINE.xdotool("key", "x")
         self.assertEqual(program.wait(timeout=15), 0)
         self.assertEqual(WINE.windows(ABOUT_CAPTION), [])
@@ -357,7 +368,7 @@ class WindowTest(unittest.TestCase):
         WINE.set_dpi(96)
         program = WINE.start()
         x0, y0, _, _ = WINE.geometry(WINE.wait_window(MAIN_CAPTION))
-        WINE.open_menu(str(x0 + 60), str(y0 + 60))
+        WINE.open_menu(x0 + 60, y0 + 60)
         WINE.xdotool("key", "h")  # Movraﾍﾙﾌﾟ(&H)
         WINE.wait_window("Movra ヘルプ")  # the viewer's caption is the help file's own title
         time.sleep(1)
@@ -428,12 +439,9 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(screen.pixel(80, 2)[:2], (0, 0))  # water
             self.assertEqual(screen.pixel(80 + 15 * 16, 2 + 15 * 16), (255, 255, 0))  # the cursor
         eventually(full_screen)
-        before = WINE.open_menu("300", "300")
-        # The menu at the mouse (Wine may add a window of its own to clip the pointer to full screen).
-        eventually(lambda: self.assertIn((300, 300),
-                                         [WINE.geometry(found)[:2] for found in set(WINE.windows()) - before]))
+        WINE.open_menu(300, 300)  # at the mouse
         WINE.xdotool("key", "Escape")
-        eventually(lambda: self.assertFalse(set(WINE.windows()) - before, "the menu closed"))
+        WINE.menu_at(300, 300, shown=False)
         WINE.xdotool("key", "Escape")
         eventually(lambda: self.assertEqual(WINE.geometry(window), windowed))
 
@@ -507,6 +515,8 @@ class ScreenSaverTest(unittest.TestCase):
             screen = WINE.screen("saver")
             # The pond at 4x, centred on black, as the program's full screen.
             self.assertEqual([screen.pixel(x, y) for x, y in ((0, 0), (79, 240), (560, 240))], [(0, 0, 0)] * 3)
+            r, g, b = screen.pixel(80, 2)
+            self.assertTrue(r == g == 0 < b, "no water")
             self.assertNotEqual(screen.crop(80, 2, 464, 464), calm)  # drops fall 0.1 to 1.9 s apart
         eventually(raining)
         x, y = WINE.pointer()
