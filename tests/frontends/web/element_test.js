@@ -125,12 +125,13 @@ test('a pond off screen paints nothing, once scrolled to shows its model, and ou
   try {
     await engine.goto();
     await Until(() => engine.evaluate(() => document.getElementById('below').ticks >= 2));
-    const ticks = await engine.evaluate(() => document.getElementById('below').drop(17, 9) &&
-        document.getElementById('below').ticks);
-    await Until(() => engine.evaluate((until) => document.getElementById('below').ticks >= until, ticks + 4));
+    await engine.evaluate(() => document.getElementById('below').drop(17, 9));
     // The ring is in the model, not on the canvas.
-    const [unseen, model] = await engine.evaluate(CellBlue, [17, 9]);
-    assert.ok(model !== 200 && unseen !== model, `canvas ${unseen}, model ${model}`);
+    const [unseen, model] = await Until(async () => {
+      const cell = await engine.evaluate(CellBlue, [17, 9]);
+      return cell[1] !== 200 && cell;
+    });
+    assert.ok(unseen !== model, `canvas ${unseen}, model ${model}`);
     await engine.evaluate(async () => {
       document.getElementById('below').scrollIntoView();
       await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
@@ -139,19 +140,23 @@ test('a pond off screen paints nothing, once scrolled to shows its model, and ou
     assert.equal(shown, kept);
 
     // Out of the page for a second while it ripples, it has no timer; put back,
-    // it runs the ticks it missed at once.
-    const [before, after] = await engine.evaluate(async () => {
+    // it runs the ticks it missed at once: a tick each 100 ms of the time
+    // measured, however late the page's own timers come.
+    const [before, after, ms] = await engine.evaluate(async () => {
       const pond = document.getElementById('below');
       pond.drop(5, 5);
       const parent = pond.parentNode;
+      const start = performance.now();
       pond.remove();
       const ticks = pond.ticks;
       await new Promise((resolve) => setTimeout(resolve, 1000));
       parent.append(pond);
       await new Promise((resolve) => setTimeout(resolve, 150));
-      return [ticks, pond.ticks];
+      return [ticks, pond.ticks, performance.now() - start];
     });
-    assert.ok(after - before >= 10 && after - before <= 13, `${before} to ${after}`);
+    const due = ms / 100;
+    assert.ok(after - before >= Math.floor(due) - 1 && after - before <= Math.ceil(due) + 1,
+        `${before} to ${after} in ${ms} ms`);
   } finally {
     await engine.close();
     host.stop();
