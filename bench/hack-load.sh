@@ -8,12 +8,8 @@
 set -euo pipefail
 hack=$1 size=${2:-1920x1080} span=${3:-30} rounds=${4:-3}
 ripples=/usr/libexec/xscreensaver/ripples
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-sleep 1
+[ "${MOVRA_UNDER_XVFB:-}" = 1 ] ||
+    MOVRA_UNDER_XVFB=1 exec "$(dirname "$0")/../tests/with_xvfb.sh" -screen 0 "${size}x24" -- "$0" "$@"
 
 switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ {n += $2} END {print n}'; }
 cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{n += $1} END {printf "%d", n}'; }  # run time, all threads

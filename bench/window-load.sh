@@ -4,17 +4,12 @@
 # ten sources kept going by ten presses every 3.05 s.
 #   bench/window-load.sh PROGRAM rest|busy [SECONDS]
 set -euo pipefail
+[ "${MOVRA_UNDER_XVFB:-}" = 1 ] ||
+    MOVRA_UNDER_XVFB=1 exec "$(dirname "$0")/../tests/with_xvfb.sh" -screen 0 640x480x24 -- "$0" "$@"
 program=$1 mode=$2 span=${3:-20}
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 640x480x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY=$display
-sleep 1
 "$program" &
 pid=$!
-trap 'kill $pid $xvfb 2>/dev/null' EXIT
-sleep 2
+trap 'kill $pid 2>/dev/null' EXIT
 window=$(xdotool search --sync --pid "$pid" --name "Movra" | head -1)
 read -r wx wy < <(xdotool getwindowgeometry "$window" | awk '/Position/ {split($2, p, ","); print p[1], p[2]}')
 
