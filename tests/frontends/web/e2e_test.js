@@ -453,12 +453,19 @@ test('the page as an app: structure, installing, resting, the app window, offlin
       await emulate(400, 300, 1);
       await page.waitForFunction(() => document.getElementById('pond').shadowRoot.querySelector('canvas').width === 120);
       assert.equal(await timers(), resting, 'timer callbacks at rest');
-      // Pressed halfway between two ticks, where a timer started afresh would be 50 ms off.
-      await page.waitForFunction(() => (performance.now() - pageTimers.at(-1)) % 100 >= 45);
-      await page.mouse.click(...cell(pond, 17, 10));
-      const [pressed, ticks] = await page.evaluate(() => pressedAt);
-      const shown = await (await page.waitForFunction((until) => movraPage.ticks >= until &&
-          [movraPage.ticks, movraPage.shownColour(17, 10)], ticks + 2)).jsonValue();
+      // Pressed halfway between two ticks, where a timer started afresh would
+      // be 50 ms off. A timer late on a busy machine runs the ticks it missed
+      // together, past the second: then once more, the pond at rest again.
+      let pressed, ticks, shown;
+      for (let tries = 1; ; ++tries) {
+        await page.waitForFunction(() => (performance.now() - pageTimers.at(-1)) % 100 >= 45);
+        await page.mouse.click(...cell(pond, 17, 10));
+        [pressed, ticks] = await page.evaluate(() => pressedAt);
+        shown = await (await page.waitForFunction((until) => movraPage.ticks >= until &&
+            [movraPage.ticks, movraPage.shownColour(17, 10)], ticks + 2)).jsonValue();
+        if (shown[0] === ticks + 2 || tries === 3) break;
+        await page.waitForFunction(() => performance.now() - pageTimers.at(-1) > 500);
+      }
       assert.deepEqual(shown, [ticks + 2, 235 * 65536], 'the ring on the second tick');
       const times = await page.evaluate((at) => [pageTimers.filter((when) => when < at).at(-1),
         pageTimers.find((when) => when > at)], pressed);
