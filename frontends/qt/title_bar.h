@@ -1,6 +1,6 @@
-// The window's own title bar, where Qt would draw one that leaves the small
-// window's caption no room (its Wayland decoration under compositors that
-// leave decorations to the client): the caption and a close button, the
+// The window's own title bar, where the ones drawn for it would leave the
+// small window's caption no room (on Wayland, by Qt or the compositor): the
+// caption, in a font small enough to show it whole, and a close button, the
 // fewest a window of fixed size needs.
 #pragma once
 
