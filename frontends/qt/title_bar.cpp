@@ -1,5 +1,7 @@
 #include "frontends/qt/title_bar.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -29,16 +31,19 @@ TitleBar::TitleBar(QWidget* window) : QWidget(window) {
 
 QRect TitleBar::CloseButton() const { return QRect(width() - Height, 0, Height, Height); }
 
+QRect TitleBar::Caption() const { return rect().adjusted(Margin, 0, -Height, 0); }
+
+QFont TitleBar::CaptionFont() const { return Fitted(font(), window()->windowTitle(), Caption().size()); }
+
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool active = window()->isActiveWindow();
     painter.fillRect(rect(), palette().color(active ? QPalette::Highlight : QPalette::Mid));
     painter.setPen(palette().color(QPalette::HighlightedText));
-    const QRect caption = rect().adjusted(Margin, 0, -Height, 0);
-    const QString title = window()->windowTitle();
-    painter.setFont(Fitted(font(), title, caption.size()));
+    const QRect caption = Caption();
+    painter.setFont(CaptionFont());
     painter.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft,
-                     painter.fontMetrics().elidedText(title, Qt::ElideRight, caption.width()));
+                     painter.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, caption.width()));
     // The cross, drawn so that it needs no font.
     const QRect cross = CloseButton().adjusted(Margin + 2, Margin + 2, -Margin - 2, -Margin - 2);
     painter.setPen(QPen(palette().color(QPalette::HighlightedText), 2));

@@ -15,6 +15,11 @@ public:
     // Across the top of window, which it names, moves and closes.
     explicit TitleBar(QWidget* window);
 
+    // Where the caption goes, and the font it is drawn in there: the bar's
+    // own, or smaller where that leaves the caption no room.
+    QRect Caption() const;
+    QFont CaptionFont() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
