@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "forms/pond_cursor.h"
 #include "resources/texts.h"
 
 namespace movra::forms {
@@ -25,7 +26,7 @@ void Announcer::Say(const char* pattern, int column, int row) {
         text += std::to_string(at[1] == 'r' ? row : column);
         while (*at != '}') ++at;
     }
-    voice_.Say(text);
+    voice_.Say(text, CellSquare(column, row));
 }
 
 }  // namespace movra::forms

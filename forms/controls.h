@@ -10,6 +10,10 @@
 
 namespace movra::forms {
 
+struct TwipsRect {
+    int left, top, width, height;
+};
+
 // Picture1: a surface that keeps what is painted on it (twips, origin at its
 // inner top-left corner).
 class PictureBox : public Surface {
@@ -54,11 +58,12 @@ public:
 };
 
 // What a screen reader hears of the pond: each text (UTF-8) as it happens,
-// after what it is already saying.
+// after what it is already saying. cell: where on Picture1 the text is
+// about, for what shows the reader's place (a magnifier, a focus highlight).
 class Voice {
 public:
     virtual ~Voice() = default;
-    virtual void Say(const std::string& text) = 0;
+    virtual void Say(const std::string& text, const TwipsRect& cell) = 0;
 };
 
 // The runtime's own services.

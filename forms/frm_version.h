@@ -3,12 +3,9 @@
 #pragma once
 
 #include "core/render/surface.h"
+#include "forms/controls.h"
 
 namespace movra::forms {
-
-struct TwipsRect {
-    int left, top, width, height;
-};
 
 struct Font {
     const char* face = "";  // UTF-8, as the design names it

@@ -37,9 +37,14 @@ TwipsPoint CellDropPoint(int column, int row) {
     return {float((column - 1) * CellTwips + CellTwips / 4), float((row - 1) * CellTwips + CellTwips / 4)};
 }
 
+TwipsRect CellSquare(int column, int row) {
+    return {(column - 1) * CellTwips, (row - 1) * CellTwips, CellTwips, CellTwips};
+}
+
 void PondCursor::Draw(PictureBox& picture) const {
-    const float left = float((column_ - 1) * CellTwips), top = float((row_ - 1) * CellTwips);
-    const float right = left + CellTwips, bottom = top + CellTwips;
+    const TwipsRect cell = CellSquare(column_, row_);
+    const float left = float(cell.left), top = float(cell.top);
+    const float right = left + float(cell.width), bottom = top + float(cell.height);
     picture.FillBox(left, top, right, top + PixelTwips, MarkerColour);
     picture.FillBox(left, bottom - PixelTwips, right, bottom, MarkerColour);
     picture.FillBox(left, top + PixelTwips, left + PixelTwips, bottom - PixelTwips, MarkerColour);
@@ -50,8 +55,9 @@ void PondCursor::Erase(const Model& model, PictureBox& picture) const {
     // A cell not yet shown is painted by the first tick anyway.
     const Int16 shown = model.ShownGrid(column_, row_);
     if (shown == 0) return;
-    picture.FillBox(float((column_ - 1) * CellTwips), float((row_ - 1) * CellTwips), float(column_ * CellTwips),
-                    float(row_ * CellTwips), RGB(0, 0, shown));
+    const TwipsRect cell = CellSquare(column_, row_);
+    picture.FillBox(float(cell.left), float(cell.top), float(cell.left + cell.width), float(cell.top + cell.height),
+                    RGB(0, 0, shown));
 }
 
 }  // namespace movra::forms

@@ -15,6 +15,8 @@ enum class PondKey { Left, Right, Up, Down, Home, End, PageUp, PageDown, Drop, M
 // cell in from the cell's top-left corner. Not its centre: the press rule
 // rounds the centre, a tie, to the even neighbour, half the time the next cell.
 TwipsPoint CellDropPoint(int column, int row);
+// The cell's square on the surface.
+TwipsRect CellSquare(int column, int row);
 
 class PondCursor {
 public:

@@ -37,8 +37,17 @@ MainWindow::MainWindow(Runtime& runtime, int zoom, forms::ZoomNotices::Teller te
       form_({*Picture1, *Timer1, *this, runtime, *this, runtime}),
       zoomNotices_(tell ? std::move(tell) : [](const std::string& message) { std::fputs(message.c_str(), stderr); }) {
     setWindowTitle(QString::fromUtf8(texts::Caption));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        // The title bars that Wayland's compositors and Qt draw leave this
+        // small window's caption no room, or no more than "…": it draws its
+        // own, the same on every desktop. Without a frame, Qt asks the
+        // compositor for no decoration of its own.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        titleBar_ = new TitleBar(this);
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    }
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
     setPalette(grey);
@@ -62,7 +71,7 @@ MainWindow::MainWindow(Runtime& runtime, int zoom, forms::ZoomNotices::Teller te
 MainWindow::~MainWindow() { delete version_; }
 
 void MainWindow::StepZoom(forms::ZoomStep step) {
-    if (isFullScreen()) return;
+    if (FullScreen()) return;
     const int factor = forms::Zoomed(zoom_, step);
     if (factor == zoom_ || !Fits(factor)) return;
     ApplyZoom(factor);
@@ -71,12 +80,22 @@ void MainWindow::StepZoom(forms::ZoomStep step) {
 }
 
 void MainWindow::SetFullScreen(bool on) {
-    if (on == isFullScreen()) return;
+    if (on == FullScreen()) return;
+    fullScreenAsked_ = on;
     if (on) {
+        // Shown full screen first, the window is placed as one of any size
+        // (a tiling compositor tiles it), and would go back to that place.
+        showAnew_ = !isVisible();
         // Unfixed, or the window system keeps the window's size.
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+    } else if (std::exchange(showAnew_, false)) {
+        // Shown again at its fixed size, it is placed as a normal start places it.
+        hide();
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        ApplyZoom(zoom_);
+        show();
     } else {
         showNormal();
         // Sized now, while still at the screen's corner, the window would
@@ -94,6 +113,11 @@ void MainWindow::ApplyZoom(int factor) {
     Picture1->move(Picture1->pos() + QPoint(0, TitleBar::Height));
     titleBar_->setGeometry(0, 0, width(), TitleBar::Height);
     titleBar_->show();
+}
+
+bool MainWindow::FullScreen() const {
+    // A kiosk compositor (cage) answers the request by maximizing the window to the output.
+    return isFullScreen() || (fullScreenAsked_ && isMaximized());
 }
 
 QSize MainWindow::WindowSize(int factor) const {
@@ -117,31 +141,6 @@ void MainWindow::KeepOnScreen() {
     move(frame.topLeft());
 }
 
-void MainWindow::paintEvent(QPaintEvent* event) {
-    // Qt's own decoration on Wayland, where the compositor leaves it to the
-    // client, keeps a caption of this width to three letters between its
-    // icon and three buttons. It is known by the time the window is first
-    // painted; where the compositor decorates, the window has no frame of Qt's.
-    if (!titleBar_ && windowHandle()->frameMargins().top() > 0 && QGuiApplication::platformName().startsWith("wayland"))
-        QMetaObject::invokeMethod(this, &MainWindow::UseOwnTitleBar, Qt::QueuedConnection);
-    QWidget::paintEvent(event);
-}
-
-void MainWindow::UseOwnTitleBar() {
-    if (titleBar_) return;  // asked for by more than one paint
-    titleBar_ = new TitleBar(this);
-    const bool fullScreen = isFullScreen();
-    // The other hints would take the frameless one back.
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);  // hides the window, to be shown again
-    if (fullScreen) {
-        titleBar_->hide();
-        showFullScreen();
-    } else {
-        ApplyZoom(zoom_);
-        show();
-    }
-}
-
 void MainWindow::changeEvent(QEvent* event) {
     // Its colours follow whether the window is active.
     if (titleBar_ && event->type() == QEvent::ActivationChange) titleBar_->update();
@@ -157,8 +156,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (const std::optional<forms::ZoomStep> step = ZoomStepOf(*event)) return StepZoom(*step);
-    if (event->key() == Qt::Key_F11) return SetFullScreen(!isFullScreen());
-    if (event->key() == Qt::Key_Escape && isFullScreen()) return SetFullScreen(false);
+    if (event->key() == Qt::Key_F11) return SetFullScreen(!FullScreen());
+    if (event->key() == Qt::Key_Escape && FullScreen()) return SetFullScreen(false);
     QWidget::keyPressEvent(event);
 }
 
@@ -172,11 +171,14 @@ void MainWindow::wheelEvent(QWheelEvent* event) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    if (titleBar_) titleBar_->setVisible(!isFullScreen());
-    if (isFullScreen())
+    const bool fullScreen = FullScreen();
+    if (titleBar_) titleBar_->setVisible(!fullScreen);
+    if (fullScreen) {
         Picture1->FillParent();
-    else if (minimumSize() != maximumSize())  // back from full screen
+    } else if (minimumSize() != maximumSize()) {  // back from full screen, by the window system too
+        fullScreenAsked_ = false;
         ApplyZoom(zoom_);
+    }
     QWidget::resizeEvent(event);
 }
 

@@ -49,7 +49,6 @@ public:
     QAction* const MnuEnd;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,15 +63,17 @@ private:
     // The window's size at a factor: the design's, and the title bar's if it has its own.
     QSize WindowSize(int factor) const;
     bool Fits(int factor) const;
-    // In place of a title bar Qt draws itself, too narrow for the caption.
-    void UseOwnTitleBar();
+    // In full screen, as the window system gave it.
+    bool FullScreen() const;
     void KeepOnScreen();
 
     forms::FrmMovra form_;
     forms::ZoomNotices zoomNotices_;
     forms::Announcer announcer_{form_, *Picture1};
     QPointer<AboutWindow> version_;  // the about box while it is loaded
-    TitleBar* titleBar_ = nullptr;   // only where Qt would draw one itself
+    TitleBar* titleBar_ = nullptr;   // only on Wayland
+    bool fullScreenAsked_ = false;   // by the keys or the command line, until left
+    bool showAnew_ = false;          // first shown full screen, and not yet shown again
     int zoom_ = forms::MinZoom;
     int wheel_ = 0;  // the Ctrl wheel's turn not yet taken as steps, in eighths of a degree
 };

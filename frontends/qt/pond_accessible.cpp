@@ -7,10 +7,11 @@
 namespace movra::qt {
 namespace {
 
-// The cursor's cell: no widget of its own, its place the pond's.
+// The cursor's cell: no widget of its own, its place a square of the pond's.
 class CursorCell : public QAccessibleInterface {
 public:
-    CursorCell(QAccessibleInterface* pond, const QString& text) : pond_(pond), text_(text) {}
+    CursorCell(QAccessibleInterface* pond, const QString& text, const forms::TwipsRect& square)
+        : pond_(pond), text_(text), square_(square) {}
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -22,7 +23,13 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? text_ : QString(); }
     void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override { return pond_->rect(); }
+    // On the screen, as the pond is zoomed now.
+    QRect rect() const override {
+        const auto* pond = static_cast<const PondWidget*>(pond_->object());
+        const QPoint topLeft = pond->FromTwips(float(square_.left), float(square_.top));
+        const QPoint end = pond->FromTwips(float(square_.left + square_.width), float(square_.top + square_.height));
+        return QRect(topLeft, end - QPoint(1, 1)).translated(pond_->rect().topLeft());
+    }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -34,6 +41,7 @@ public:
 private:
     QAccessibleInterface* pond_;
     QString text_;
+    forms::TwipsRect square_;
 };
 
 }  // namespace
@@ -45,9 +53,9 @@ QAccessibleInterface* PondAccessible::Factory(const QString&, QObject* object) {
     return pond ? new PondAccessible(pond) : nullptr;
 }
 
-void PondAccessible::Say(const QString& text) {
+void PondAccessible::Say(const QString& text, const forms::TwipsRect& square) {
     const QAccessible::Id said =
-        std::exchange(cell_, QAccessible::registerAccessibleInterface(new CursorCell(this, text)));
+        std::exchange(cell_, QAccessible::registerAccessibleInterface(new CursorCell(this, text, square)));
     QAccessibleEvent focus(QAccessible::accessibleInterface(cell_), QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
     if (said) QAccessible::deleteAccessibleInterface(said);

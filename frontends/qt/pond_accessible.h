@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QString>
 
+#include "forms/controls.h"
+
 namespace movra::qt {
 
 class PondAccessible : public QAccessibleWidget {
@@ -16,11 +18,11 @@ public:
     // The interface of a pond widget, made by Qt's accessibility when asked.
     static QAccessibleInterface* Factory(const QString& className, QObject* object);
 
-    // A cell named text takes the focus from the pond or the cell before.
-    // Always a new object: a screen reader told that the focus moved to the
-    // object it is on already stays silent, and one told that a name changed
-    // may not say the new one.
-    void Say(const QString& text);
+    // A cell named text, at square on the pond, takes the focus from the pond
+    // or the cell before. Always a new object: a screen reader told that the
+    // focus moved to the object it is on already stays silent, and one told
+    // that a name changed may not say the new one.
+    void Say(const QString& text, const forms::TwipsRect& square);
     // The pond lost the focus: the cell goes, and the pond is the focus
     // again when it comes back.
     void Forget();

@@ -98,8 +98,8 @@ void PondWidget::Refresh() {
                 .toAlignedRect());
 }
 
-void PondWidget::Say(const std::string& text) {
-    if (PondAccessible* pond = Accessible(this)) pond->Say(QString::fromStdString(text));
+void PondWidget::Say(const std::string& text, const forms::TwipsRect& cell) {
+    if (PondAccessible* pond = Accessible(this)) pond->Say(QString::fromStdString(text), cell);
 }
 
 void PondWidget::focusOutEvent(QFocusEvent* event) {

@@ -43,7 +43,7 @@ public:
     // rectangle round all of it, in the wake of the handler that painted it.
     void Refresh() override;
     // Only while a screen reader listens.
-    void Say(const std::string& text) override;
+    void Say(const std::string& text, const forms::TwipsRect& cell) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

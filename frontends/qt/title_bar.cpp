@@ -1,5 +1,7 @@
 #include "frontends/qt/title_bar.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -7,7 +9,18 @@
 namespace movra::qt {
 namespace {
 
-constexpr int Margin = 4;  // logical pixels round the caption and the cross
+constexpr int Margin = 4;       // logical pixels round the caption and the cross
+constexpr int SmallestFont = 6;  // pixels: below it a caption is no longer read
+
+// The font, made smaller until text fits room whole: a desktop's interface
+// font at 12 points or more is too wide for the small window's bar.
+QFont Fitted(QFont font, const QString& text, QSize room) {
+    for (int pixels = QFontInfo(font).pixelSize(); pixels > SmallestFont; font.setPixelSize(--pixels)) {
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height()) break;
+    }
+    return font;
+}
 
 }  // namespace
 
@@ -18,14 +31,19 @@ TitleBar::TitleBar(QWidget* window) : QWidget(window) {
 
 QRect TitleBar::CloseButton() const { return QRect(width() - Height, 0, Height, Height); }
 
+QRect TitleBar::Caption() const { return rect().adjusted(Margin, 0, -Height, 0); }
+
+QFont TitleBar::CaptionFont() const { return Fitted(font(), window()->windowTitle(), Caption().size()); }
+
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool active = window()->isActiveWindow();
     painter.fillRect(rect(), palette().color(active ? QPalette::Highlight : QPalette::Mid));
     painter.setPen(palette().color(QPalette::HighlightedText));
-    const QRect caption = rect().adjusted(Margin, 0, -Height, 0);
+    const QRect caption = Caption();
+    painter.setFont(CaptionFont());
     painter.drawText(caption, Qt::AlignVCenter | Qt::AlignLeft,
-                     fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, caption.width()));
+                     painter.fontMetrics().elidedText(window()->windowTitle(), Qt::ElideRight, caption.width()));
     // The cross, drawn so that it needs no font.
     const QRect cross = CloseButton().adjusted(Margin + 2, Margin + 2, -Margin - 2, -Margin - 2);
     painter.setPen(QPen(palette().color(QPalette::HighlightedText), 2));

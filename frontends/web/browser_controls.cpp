@@ -48,7 +48,8 @@ void PageTimer::Kill() { page_kill_timer(id_); }
 
 void PageControls::Popup(float x, float y, bool byKeyboard) { page_popup(x, y, byKeyboard); }
 
-void PageControls::Say(const std::string& text) { page_say(text.c_str()); }
+// The page's live region has no place to show.
+void PageControls::Say(const std::string& text, const forms::TwipsRect&) { page_say(text.c_str()); }
 
 // The site serves Movra.hlp as help.html, which the browser shows as a page.
 void PageControls::OpenHelp(const std::string&) { page_open_help(); }

@@ -47,7 +47,7 @@ class PageControls : public forms::PopupMenu,
                      public forms::Runtime {
 public:
     void Popup(float x, float y, bool byKeyboard) override;
-    void Say(const std::string& text) override;
+    void Say(const std::string& text, const forms::TwipsRect& cell) override;
     void OpenHelp(const std::string& path) override;
     void ShowVersion() override;
     std::int64_t NowMs() override;

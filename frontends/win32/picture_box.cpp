@@ -74,7 +74,7 @@ void PictureBox::Refresh() {
     ReleaseDC(hwnd_, dc);
 }
 
-void PictureBox::Say(const std::string& text) { accessible_->Say(Wide(text)); }
+void PictureBox::Say(const std::string& text, const forms::TwipsRect& cell) { accessible_->Say(Wide(text), cell); }
 
 void PictureBox::PaintBorder() const {
     // The system's thin border, a pixel of the window frame's colour, as

@@ -43,7 +43,7 @@ public:
 
     void FillBox(float x1, float y1, float x2, float y2, Colour colour) override;
     void Refresh() override;
-    void Say(const std::string& text) override;
+    void Say(const std::string& text, const forms::TwipsRect& cell) override;
 
     HWND hwnd() const { return hwnd_; }
 

@@ -1,9 +1,9 @@
 #include "frontends/win32/pond_accessible.h"
 
+#include "core/model/press.h"
+
 namespace movra::win32 {
 namespace {
-
-constexpr long CellId = 1;
 
 HRESULT Text(const std::wstring& text, BSTR* out) {
     *out = SysAllocString(text.c_str());
@@ -18,16 +18,29 @@ HRESULT Number(long value, VARIANT* out) {
 
 }  // namespace
 
-void PondAccessible::Say(std::wstring text) {
-    const DWORD event = cell_.empty() ? EVENT_OBJECT_FOCUS : EVENT_OBJECT_NAMECHANGE;
+void PondAccessible::Say(std::wstring text, const forms::TwipsRect& square) {
     cell_ = std::move(text);
-    if (pond_) NotifyWinEvent(event, pond_, OBJID_CLIENT, CellId);
+    square_ = square;
+    // A new id each time; a long lasts a million texts a day for five years.
+    ++cellId_;
+    if (pond_) NotifyWinEvent(EVENT_OBJECT_FOCUS, pond_, OBJID_CLIENT, cellId_);
 }
 
 PondAccessible::Part PondAccessible::PartOf(const VARIANT& child) const {
     if (child.vt != VT_I4) return Part::None;
     if (child.lVal == CHILDID_SELF) return Part::Pond;
-    return child.lVal == CellId && !cell_.empty() ? Part::Cell : Part::None;
+    return child.lVal == cellId_ && !cell_.empty() ? Part::Cell : Part::None;
+}
+
+RECT PondAccessible::CellPlace() const {
+    // The inner area is the pond's picture, enlarged alike both ways.
+    RECT area;
+    GetClientRect(pond_, &area);
+    const auto pixels = [&area](int twips) { return int(float(twips) * float(area.right) / PondWidthTwips); };
+    RECT square{pixels(square_.left), pixels(square_.top), pixels(square_.left + square_.width),
+                pixels(square_.top + square_.height)};
+    MapWindowPoints(pond_, HWND_DESKTOP, reinterpret_cast<POINT*>(&square), 2);
+    return square;
 }
 
 HRESULT PondAccessible::QueryInterface(REFIID id, void** object) {
@@ -114,7 +127,7 @@ HRESULT PondAccessible::get_accState(VARIANT child, VARIANT* state) {
 HRESULT PondAccessible::get_accFocus(VARIANT* child) {
     child->vt = VT_EMPTY;
     if (!Focused()) return S_FALSE;
-    return Number(cell_.empty() ? CHILDID_SELF : CellId, child);
+    return Number(cell_.empty() ? CHILDID_SELF : cellId_, child);
 }
 
 HRESULT PondAccessible::get_accSelection(VARIANT* children) {
@@ -123,12 +136,14 @@ HRESULT PondAccessible::get_accSelection(VARIANT* children) {
 }
 
 HRESULT PondAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
-    if (PartOf(child) == Part::None) return E_INVALIDARG;
+    const Part part = PartOf(child);
+    if (part == Part::None) return E_INVALIDARG;
     if (!pond_) return RPC_E_DISCONNECTED;
-    // The cell's place is the pond's: the inner area, in screen pixels.
+    // In screen pixels: the pond's inner area, or the cell's square on it.
     RECT area;
     GetClientRect(pond_, &area);
     MapWindowPoints(pond_, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+    if (part == Part::Cell) area = CellPlace();
     *left = area.left;
     *top = area.top;
     *width = area.right - area.left;

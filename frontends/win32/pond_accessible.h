@@ -1,6 +1,7 @@
 // The pond's window as a screen reader sees it through Active Accessibility:
 // a table named and described by its keys, whose one child, once something
-// is said, is the keyboard's cursor's cell, named by the last text said.
+// is said, is the keyboard's cursor's cell, named by the last text said and
+// placed where the cursor is drawn.
 #pragma once
 
 #include <windows.h>
@@ -8,6 +9,8 @@
 #include <oleacc.h>
 
 #include <string>
+
+#include "forms/controls.h"
 
 namespace movra::win32 {
 
@@ -17,9 +20,11 @@ public:
     PondAccessible(HWND pond, std::wstring name, std::wstring description)
         : pond_(pond), name_(std::move(name)), description_(std::move(description)) {}
 
-    // The cell's name: the cell takes the focus from the pond, or, when it
-    // has it already, its name changes.
-    void Say(std::wstring text);
+    // A cell named text, at square on the pond, takes the focus from the
+    // pond or the cell before. Always a new child: a screen reader told that
+    // the focus moved to the object it is on already stays silent, and one
+    // told that a name changed may not say the new one.
+    void Say(std::wstring text, const forms::TwipsRect& square);
     // The pond lost the focus: no cell until the next text.
     void Forget() { cell_.clear(); }
     // The window is gone: what needs it answers that it is.
@@ -62,14 +67,18 @@ public:
 
 private:
     enum class Part { Pond, Cell, None };
-    // Which part a child's id names: CHILDID_SELF the pond, 1 the cell while there is one.
+    // Which part a child's id names: CHILDID_SELF the pond, cellId_ the cell while there is one.
     Part PartOf(const VARIANT& child) const;
+    // The cell's square in screen pixels, as the pond is placed and zoomed now.
+    RECT CellPlace() const;
     bool Focused() const { return pond_ && GetFocus() == pond_; }
 
     LONG references_ = 1;
     HWND pond_;
     std::wstring name_, description_;
     std::wstring cell_;  // empty: no cell
+    forms::TwipsRect square_{};
+    long cellId_ = 0;  // the latest cell's child id, from 1
 };
 
 }  // namespace movra::win32

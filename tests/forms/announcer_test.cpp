@@ -8,8 +8,12 @@ namespace movra::forms {
 namespace {
 
 struct Heard : Voice {
-    void Say(const std::string& text) override { texts.push_back(text); }
+    void Say(const std::string& text, const TwipsRect& cell) override {
+        texts.push_back(text);
+        cells.push_back(cell);
+    }
     std::vector<std::string> texts;
+    std::vector<TwipsRect> cells;
 };
 
 TEST(AnnouncerTest, MovesAndKeyDropsAreSaidRefusedOnesTooButNotRipplesOtherDropsOrTheMenu) {
@@ -35,6 +39,10 @@ TEST(AnnouncerTest, MovesAndKeyDropsAreSaidRefusedOnesTooButNotRipplesOtherDrops
                                "column 18, row 21", "drop, column 18, row 21",
                                "drop refused, column 18, row 21: ten ripples are busy", "column 1, row 21",
                                "column 29, row 21", "column 29, row 1", "column 29, row 29"}));
+    // Each about the cell where the cursor is drawn: the first and the last.
+    const auto square = [](const TwipsRect& cell) { return std::vector{cell.left, cell.top, cell.width, cell.height}; };
+    EXPECT_EQ(square(heard.cells.front()), (std::vector{900, 840, 60, 60}));
+    EXPECT_EQ(square(heard.cells.back()), (std::vector{1680, 1680, 60, 60}));
 }
 
 }  // namespace

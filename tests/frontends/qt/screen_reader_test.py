@@ -89,6 +89,9 @@ def main(movra, home):
         assert heard == expected, "\n".join(heard[len(expected):])
         cell = pond[0]
         assert (cell.name, cell.getState().contains(pyatspi.STATE_FOCUSED)) == (text, True), cell.name
+        # Where a magnifier looks: the cell's own 4 pixels, inside the pond's border.
+        at, inside = (part.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for part in (cell, pond))
+        assert (at.x - inside.x, at.y - inside.y, at.width, at.height) == (57, 57, 4, 4), at
         print(f"the pond's {len(keys)} keys, heard in {len(heard)} events")
     finally:
         program.terminate()

@@ -67,15 +67,18 @@ protected:
 
     static QString SettingsFile() { return qEnvironmentVariable("XDG_CONFIG_HOME") + "/Movra/Movra.conf"; }
 
-    static QSize Client(int factor) { return QSize(123, 121) * factor; }
+    // The window's own title bar on Wayland, which does not zoom: its height.
+    static int Bar() { return QGuiApplication::platformName().startsWith("wayland") ? qt::TitleBar::Height : 0; }
+    // The window at a factor: the design's size, under that bar.
+    static QSize Client(int factor) { return QSize(123, 121) * factor + QSize(0, Bar()); }
 
     std::vector<std::string> told;  // the zoom's notices
 };
 
 TEST_F(ZoomTest, AtThreeTimesTheWindowIs369By363AndItsPressesLeaveTheReplaysCellsPixelForPixel) {
     Start(3);
-    EXPECT_EQ(form->size(), QSize(369, 363));
-    EXPECT_EQ(form->grab().size(), QSize(369, 363));
+    EXPECT_EQ(form->size(), QSize(369, 363 + Bar()));
+    EXPECT_EQ(form->grab().size(), QSize(369, 363 + Bar()));
     // Device pixels from the inner corner, 5 twips each at 3x: the first, a
     // tie between columns 1 and 2 (30 twips: column 2), one in the middle.
     const QPoint pressed[] = {{0, 0}, {6, 350}, {203, 97}};
@@ -104,7 +107,7 @@ TEST_F(ZoomTest, CtrlWithPlusMinusOrTheWheelStepsTheSizeAsFarAsTheScreenAllowsAn
     EXPECT_EQ(form->size(), Client(std::min(4, fitting)));
     for (int i = 0; i < 8; ++i) Key(Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(form->size(), Client(fitting));  // a step that would not fit is not taken
-    EXPECT_EQ(form->Picture1->geometry(), QRect(fitting, 0, 122 * fitting, 121 * fitting));
+    EXPECT_EQ(form->Picture1->geometry(), QRect(fitting, Bar(), 122 * fitting, 121 * fitting));
     Key(Qt::Key_Minus, Qt::ControlModifier);
     Key(Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier);
     Key(Qt::Key_Plus, Qt::NoModifier);  // without Ctrl: nothing
@@ -118,7 +121,7 @@ TEST_F(ZoomTest, CtrlWithPlusMinusOrTheWheelStepsTheSizeAsFarAsTheScreenAllowsAn
     Key(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(form->size(), Client(1));
     EXPECT_EQ(form->grab().size(), Client(1));
-    EXPECT_EQ(form->Picture1->geometry(), QRect(1, 0, 122, 121));
+    EXPECT_EQ(form->Picture1->geometry(), QRect(1, Bar(), 122, 121));
 }
 
 TEST_F(ZoomTest, TheZoomChosenLastComesBackAtTheNextStartAndAZoomForOneRunIsNotStored) {
@@ -175,7 +178,21 @@ TEST_F(ZoomTest, FullScreenShowsTheInnerAreaAtTheLargestFittingFactorAndGivesThe
     EXPECT_FALSE(form->isFullScreen());
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->geometry() == window; }, 2000)) << form->geometry().x();
     EXPECT_EQ(form->zoom(), 2);
-    EXPECT_EQ(form->Picture1->geometry(), QRect(2, 0, 244, 242));
+    EXPECT_EQ(form->Picture1->geometry(), QRect(2, Bar(), 244, 242));
+}
+
+TEST_F(ZoomTest, StartedFullScreenTheWindowLeavesItFixedAtItsZoomAsANormalStartShowsIt) {
+    form = std::make_unique<qt::MainWindow>(runtime, 2);
+    form->SetFullScreen(true);  // as --full-screen shows it
+    const QSize screen = form->screen()->geometry().size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == screen; }, 2000));
+    Key(Qt::Key_Escape, Qt::NoModifier);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isFullScreen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == Client(2); }, 2000)) << form->width();
+    EXPECT_EQ(form->minimumSize(), Client(2));
+    EXPECT_EQ(form->maximumSize(), Client(2));
+    EXPECT_EQ(form->Picture1->geometry(), QRect(2, Bar(), 244, 242));
 }
 
 TEST_F(ZoomTest, AZoomAskedForThatDoesNotFitIsLoweredAndToldOnceAndAStepThatCannotBeKeptIsToldOnce) {

@@ -1,9 +1,9 @@
 // Reads Movra's window as a screen reader would, from outside the program,
 // through Active Accessibility: the pond's object (its role, name,
 // description, state and children), then, until a line comes on standard
-// input, each focus and name change event of the pond with its part's role
-// and name, a line each. Roles are numbers (ROLE_SYSTEM_...): their texts are
-// the system's language's.
+// input, each focus and name change event of the pond with its part's child
+// id, role, name and place on the screen, a line each. Roles are numbers
+// (ROLE_SYSTEM_...): their texts are the system's language's.
 #include <windows.h>
 
 #include <oleacc.h>
@@ -33,6 +33,14 @@ std::string Part(IAccessible* object, VARIANT child) {
     return part;
 }
 
+// "at LEFT,TOP WIDTHxHEIGHT" in screen pixels, where a magnifier would look.
+std::string Place(IAccessible* object, VARIANT child) {
+    long left = 0, top = 0, width = 0, height = 0;
+    if (object->accLocation(&left, &top, &width, &height, child) != S_OK) return "nowhere";
+    return "at " + std::to_string(left) + "," + std::to_string(top) + " " + std::to_string(width) + "x" +
+           std::to_string(height);
+}
+
 HWND pond;
 
 void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
@@ -42,7 +50,8 @@ void CALLBACK Heard(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG c
     if (AccessibleObjectFromEvent(window, DWORD(object), DWORD(child), &accessible, &part) != S_OK) {
         std::printf("event %lx: no object\n", event);
     } else {
-        std::printf("%s %s\n", event == EVENT_OBJECT_FOCUS ? "focus" : "name", Part(accessible, part).c_str());
+        std::printf("%s child %ld %s %s\n", event == EVENT_OBJECT_FOCUS ? "focus" : "name", child,
+                    Part(accessible, part).c_str(), Place(accessible, part).c_str());
         accessible->Release();
     }
     std::fflush(stdout);

@@ -477,12 +477,14 @@ class WindowTest(unittest.TestCase):
 
 
 class ScreenReaderTest(unittest.TestCase):
-    def test_the_pond_is_a_table_named_by_its_keys_whose_cursor_cell_takes_the_focus_and_is_renamed(self):
+    def test_the_pond_is_a_table_whose_cursor_cell_takes_the_focus_anew_for_each_text_and_is_where_it_is_drawn(self):
         WINE.set_dpi(96)
         program = WINE.start()
-        WINE.xdotool("windowfocus", "--sync", WINE.wait_window(MAIN_CAPTION))
+        window = WINE.wait_window(MAIN_CAPTION)
+        WINE.xdotool("windowfocus", "--sync", window)
+        left, top = WindowTest.inner_area(self, window, 96)
         # Read from outside, as a screen reader reads it: the pond's object,
-        # then the events of three keys.
+        # then the events of four keys.
         probe = subprocess.Popen(["wine", SCREEN_READER_PROBE], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                  env=WINE.env)
         self.assertEqual(probe.stdout.readline().decode().strip(),
@@ -490,14 +492,18 @@ class ScreenReaderTest(unittest.TestCase):
                          "Shift+F10 opens the menu; Ctrl+plus and Ctrl+minus zoom; F11 full screen.', "
                          "state 100004, 0 children")  # a table, focusable and focused
         self.assertEqual(probe.stdout.readline().strip(), b"listening")
-        for key in ("Right", "Down", "space"):
+        for key in ("Right", "Down", "space", "space"):
             WINE.xdotool("key", key)
             time.sleep(0.3)
         out, _ = probe.communicate(b"\n", timeout=30)
-        # The cell (role 29) takes the focus, then each text renames it.
-        self.assertEqual(out.decode().splitlines(), ["focus role 29 'column 16, row 15'",
-                                                     "name role 29 'column 16, row 16'",
-                                                     "name role 29 'drop, column 16, row 16'"])
+        # Each text is a cell (role 29) of its own that takes the focus, so
+        # that a second drop on a cell is said as the first was; each is the
+        # square of 4 pixels where the cursor is drawn.
+        at = lambda column, row: f"at {left + 4 * (column - 1)},{top + 4 * (row - 1)} 4x4"
+        self.assertEqual(out.decode().splitlines(), [f"focus child 1 role 29 'column 16, row 15' {at(16, 15)}",
+                                                     f"focus child 2 role 29 'column 16, row 16' {at(16, 16)}",
+                                                     f"focus child 3 role 29 'drop, column 16, row 16' {at(16, 16)}",
+                                                     f"focus child 4 role 29 'drop, column 16, row 16' {at(16, 16)}"])
         WINE.stop(program)
 
 
