@@ -22,8 +22,14 @@ check_size() {
         exit 1
     fi
 }
-check_size build/windows/movra.exe $((192 * 1024))
-check_size build/windows/movra.scr $((192 * 1024))
-check_size build/windows/movra-replay.exe $((224 * 1024))
+# The sizes of Debian 12's MinGW-w64 (GCC 12); the C++ runtime of newer
+# ones (Debian 13's GCC 14) adds some 13 KB to the window and 23 KB to the
+# player.
+version=$(x86_64-w64-mingw32-g++-win32 -dumpversion)
+newer=0
+((${version%%[.-]*} <= 12)) || newer=$((24 * 1024))
+check_size build/windows/movra.exe $((192 * 1024 + newer))
+check_size build/windows/movra.scr $((192 * 1024 + newer))
+check_size build/windows/movra-replay.exe $((224 * 1024 + newer))
 scripts/package-windows.sh build/windows
 echo "Built build/windows/movra.exe, movra.scr, movra-replay.exe and Movra.chm"
