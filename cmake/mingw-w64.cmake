@@ -1,9 +1,15 @@
-# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (the posix thread model).
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64. The win32 thread
+# model: Movra starts no thread, and the posix model's runtime pulls in
+# winpthreads (28 KB) through the exception support all the same.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+# The libraries hold LTO objects: archived with GCC's wrappers, which index
+# their symbols.
+set(CMAKE_AR x86_64-w64-mingw32-gcc-ar-win32)
+set(CMAKE_RANLIB x86_64-w64-mingw32-gcc-ranlib-win32)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

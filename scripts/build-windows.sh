@@ -12,15 +12,24 @@ cmake --build build/windows/cmake
 cp build/windows/cmake/frontends/win32/movra.exe build/windows/cmake/frontends/win32/movra.scr \
     build/windows/cmake/frontends/replay/movra-replay.exe \
     build/windows/cmake/frontends/win32/Movra.chm build/windows/
-# The C++ runtime is linked in whole functions only where they are called: a
-# program past the limit has pulled in something large, such as the streams.
-limit=$((512 * 1024))
-for program in build/windows/movra.exe build/windows/movra.scr build/windows/movra-replay.exe; do
-    size=$(stat -c %s "$program")
-    if [ "$size" -gt "$limit" ]; then
-        echo "$program is $size bytes, more than $limit: see what it links with -Wl,-Map=FILE" >&2
+# Each program at most its size: one past it has pulled in something large
+# (the C++ streams, say); -Wl,-Map=FILE shows what it links.
+check_size() {
+    local size
+    size=$(stat -c %s "$1")
+    if [ "$size" -gt "$2" ]; then
+        echo "$1 is $size bytes, more than $2: see what it links with -Wl,-Map=FILE" >&2
         exit 1
     fi
-done
+}
+# The sizes of Debian 12's MinGW-w64 (GCC 12); the C++ runtime of newer
+# ones (Debian 13's GCC 14) adds some 13 KB to the window and 23 KB to the
+# player.
+version=$(x86_64-w64-mingw32-g++-win32 -dumpversion)
+newer=0
+((${version%%[.-]*} <= 12)) || newer=$((24 * 1024))
+check_size build/windows/movra.exe $((192 * 1024 + newer))
+check_size build/windows/movra.scr $((192 * 1024 + newer))
+check_size build/windows/movra-replay.exe $((224 * 1024 + newer))
 scripts/package-windows.sh build/windows
 echo "Built build/windows/movra.exe, movra.scr, movra-replay.exe and Movra.chm"

@@ -44,10 +44,14 @@ def write_palette_png(path, pixels, palette):
     _save(path, data)
 
 
-def write_rgba_png(path, pixels):
+def _rgba_png(pixels):
     """pixels: rows of (r, g, b, a) tuples."""
     rows = [bytes(c for px in row for c in px) for row in pixels]
-    _save(path, _png(len(pixels[0]), len(pixels), 6, rows))
+    return _png(len(pixels[0]), len(pixels), 6, rows)
+
+
+def write_rgba_png(path, pixels):
+    _save(path, _rgba_png(pixels))
 
 
 def _dib(pixels):
@@ -68,8 +72,10 @@ def _dib(pixels):
 
 
 def write_ico(path, images):
-    """images: square images as rows of (r, g, b, a), each one entry of the icon."""
-    entries = [_dib(pixels) for pixels in images]
+    """images: square images as rows of (r, g, b, a), each one entry of the icon.
+    Entries above 16 pixels are stored as PNG (Windows Vista and later), a
+    fraction of their bitmap's size; the smallest stays a bitmap."""
+    entries = [_dib(pixels) if len(pixels) <= 16 else _rgba_png(pixels) for pixels in images]
     out = struct.pack("<HHH", 0, 1, len(images))
     offset = 6 + 16 * len(images)
     for pixels, data in zip(images, entries):
@@ -78,13 +84,49 @@ def write_ico(path, images):
     _save(path, out + b"".join(entries))
 
 
+def quantise(pixels, count=256):
+    """At most count colours for an opaque picture, each pixel a step or two
+    from its own, and the picture in them: (palette of (r, g, b), rows of indices).
+    Median cut: the box of colours widest in one channel is halved across it
+    until there are count boxes; a box's colour is its pixels' mean."""
+    counts = {}
+    for row in pixels:
+        for px in row:
+            counts[px[:3]] = counts.get(px[:3], 0) + 1
+    boxes = [sorted(counts)]
+
+    def widest(box):
+        return max(range(3), key=lambda i: max(c[i] for c in box) - min(c[i] for c in box))
+
+    def width(box):
+        channel = widest(box)
+        return max(c[channel] for c in box) - min(c[channel] for c in box)
+
+    while len(boxes) < count and max(width(box) for box in boxes) > 0:
+        box = max(boxes, key=width)  # the first of the widest: deterministic
+        boxes.remove(box)
+        channel = widest(box)
+        middle = (min(c[channel] for c in box) + max(c[channel] for c in box)) / 2
+        boxes += [[c for c in box if c[channel] <= middle], [c for c in box if c[channel] > middle]]
+    palette, index = [], {}
+    for box in boxes:
+        weight = sum(counts[c] for c in box)
+        palette.append(tuple(round(sum(c[i] * counts[c] for c in box) / weight) for i in range(3)))
+        index.update((c, len(palette) - 1) for c in box)
+    return palette, [[index[px[:3]] for px in row] for row in pixels]
+
+
 def write_bmp(path, pixels):
-    """A 24-bit BMP file of rows of (r, g, b, a), opaque: a quarter smaller than with the alpha GDI ignores."""
+    """An 8-bit BMP file of rows of (r, g, b, a), opaque, in a palette of its
+    own colours: a third of the true-colour file's size, and looks the same."""
+    palette, indices = quantise(pixels)
     height, width = len(pixels), len(pixels[0])
-    pad = b"\0" * (-width * 3 % 4)  # rows of whole 32-bit words
-    colours = b"".join(b"".join(bytes((b, g, r)) for r, g, b, _ in row) + pad for row in reversed(pixels))
-    dib = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(colours), 0, 0, 0, 0) + colours
-    _save(path, b"BM" + struct.pack("<IHHI", 14 + len(dib), 0, 0, 14 + 40) + dib)
+    pad = b"\0" * (-width % 4)  # rows of whole 32-bit words
+    table = b"".join(bytes((b, g, r, 0)) for r, g, b in palette)
+    colours = b"".join(bytes(row) + pad for row in reversed(indices))
+    dib = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 0, len(colours), 0, 0, len(palette), 0)
+    dib += table + colours
+    _save(path, b"BM" + struct.pack("<IHHI", 14 + len(dib), 0, 0, 14 + 40 + len(table)) + dib)
 
 
 def _save(path, data):

@@ -1,9 +1,27 @@
 #include "core/model/build_tables.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace movra {
 namespace {
+
+// sin x for the wave table's arguments, all within 64 of zero. The C
+// library's sine takes any argument up to 1e308, with a table of 2/pi's
+// digits for those past a million: 6 KB of the web's module for nothing
+// here. Whole turns taken out, then the Taylor series to below a unit in the
+// last place; within 1e-14 of it, far from moving an entry (the tests
+// check every one).
+double Sine(double x) {
+    constexpr double Turn = 2 * std::numbers::pi;
+    x -= std::floor(x / Turn + 0.5) * Turn;  // now within half a turn
+    double term = x, sum = x;
+    for (int n = 1; n <= 15; ++n) {
+        term *= -x * x / ((2 * n) * (2 * n + 1));
+        sum += term;
+    }
+    return sum;
+}
 
 void BuildWaveTable(Model& model) {
     const Int16 P = 3;    // period, ticks per oscillation
@@ -22,7 +40,7 @@ void BuildWaveTable(Model& model) {
             const float F3 = float(double(t) / P);
             const float F4 = float(double(k) / A);
             // 6.28, not 2 pi: the tiny negatives it leaves at lags 3, 6 and 9 floor to -5.
-            const double S = std::sin(double(F3 - F4) * 6.28);
+            const double S = Sine(double(F3 - F4) * 6.28);
             // Floor before the step of 5, so every entry is a multiple of 5.
             model.WaveTable(t, k) = Round16(std::floor((1 - double(F1)) * F2 * S) * 5.0);
         }
