@@ -1,0 +1,40 @@
+// A language's texts, each by its name, as msgfmt compiles them from the PO
+// file: the one reader of them, whichever way a front end comes by the bytes
+// (built into the program, a file beside it, a download).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace movra::language {
+
+class Catalogue {
+public:
+    // No language: every text the original.
+    Catalogue() = default;
+
+    // A compiled catalogue (GNU MO, either byte order) named by the PO file's
+    // name ("de", "pt_BR"); nothing when the bytes are not one. A text's name
+    // is its msgctxt.
+    static std::optional<Catalogue> FromMo(std::string name, std::string_view bytes);
+
+    // The catalogue's name; "" for the original texts.
+    const std::string& Name() const { return name_; }
+    // The text named key, or original when the catalogue has none.
+    const char* Text(const char* key, const char* original) const;
+    std::size_t Size() const { return texts_.size(); }
+    const std::map<std::string, std::string, std::less<>>& Texts() const { return texts_; }
+
+private:
+    std::string name_;
+    std::map<std::string, std::string, std::less<>> texts_;
+};
+
+// text with each "{field}" of fields replaced by its value; other braces kept.
+std::string Filled(std::string_view text, const std::vector<std::pair<std::string, std::string>>& fields);
+
+}  // namespace movra::language
