@@ -4,6 +4,9 @@
 // the menu, which a screen reader reads by itself.
 #pragma once
 
+#include <string>
+
+#include "core/language/catalogue.h"
 #include "forms/controls.h"
 #include "forms/frm_movra.h"
 
@@ -11,8 +14,8 @@ namespace movra::forms {
 
 class Announcer : public FormFollower {
 public:
-    // Follows the form from now until either goes.
-    Announcer(FrmMovra& form, Voice& voice) : form_(form), voice_(voice) { form_.Follow(*this); }
+    // Follows the form from now until either goes, saying it in the language of texts.
+    Announcer(FrmMovra& form, Voice& voice, const language::Catalogue& texts = language::Catalogue());
     ~Announcer() { form_.Unfollow(*this); }
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
@@ -23,10 +26,11 @@ public:
 private:
     // A text of the table with its fields, "{column}" and "{row}", filled in
     // with the cell's numbers.
-    void Say(const char* pattern, int column, int row);
+    void Say(const std::string& pattern, int column, int row);
 
     FrmMovra& form_;
     Voice& voice_;
+    const std::string cell_, drop_, refused_;  // the patterns
 };
 
 }  // namespace movra::forms

@@ -71,6 +71,13 @@ const char* Catalogue::Text(const char* key, const char* original) const {
     return found == texts_.end() ? original : found->second.c_str();
 }
 
+std::string Catalogue::Localized(const std::string& path) const {
+    if (Original()) return path;
+    const std::size_t dot = path.rfind('.'), slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + '.' + name_;
+    return path.substr(0, dot) + '.' + name_ + path.substr(dot);
+}
+
 std::string Filled(std::string_view text, const std::vector<std::pair<std::string, std::string>>& fields) {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {

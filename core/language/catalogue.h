@@ -24,6 +24,13 @@ public:
 
     // The catalogue's name; "" for the original texts.
     const std::string& Name() const { return name_; }
+    // The design's own language: none chosen, or Japanese. Its windows keep
+    // the design's fonts and sizes.
+    bool Original() const { return name_.empty() || name_ == "ja"; }
+    // A file's version in this language, its name before the extension
+    // marked with the catalogue's ("Movra.hlp" in German is "Movra.de.hlp");
+    // the file itself in the design's language.
+    std::string Localized(const std::string& path) const;
     // The text named key, or original when the catalogue has none.
     const char* Text(const char* key, const char* original) const;
     std::size_t Size() const { return texts_.size(); }

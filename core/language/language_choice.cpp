@@ -74,7 +74,7 @@ std::string ChooseLanguage(const std::vector<std::string>& preferences, const st
 std::vector<std::string> PosixPreferences(const std::string& language, const std::string& lcAll,
                                           const std::string& lcMessages, const std::string& lang) {
     const std::string locale = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
-    if (locale.empty() || locale == "C" || locale == "POSIX") return {"C"};
+    if (locale.empty() || locale == "C" || locale.starts_with("C.") || locale == "POSIX") return {"C"};
     if (language.empty()) return {locale};
     std::vector<std::string> preferences;
     for (std::size_t start = 0; start <= language.size();) {

@@ -21,7 +21,7 @@ std::string ChooseLanguage(const std::vector<std::string>& preferences, const st
 
 // The preferences as gettext reads them from the environment: LANGUAGE's
 // list, unless the locale (LC_ALL, else LC_MESSAGES, else LANG) is unset,
-// "C" or "POSIX", which turns translation off.
+// "C" (with any encoding, "C.UTF-8") or "POSIX", which turns translation off.
 std::vector<std::string> PosixPreferences(const std::string& language, const std::string& lcAll,
                                           const std::string& lcMessages, const std::string& lang);
 

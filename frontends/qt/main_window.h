@@ -68,9 +68,10 @@ private:
     void UseOwnTitleBar();
     void KeepOnScreen();
 
+    const language::Catalogue& texts_;  // the runtime's
     forms::FrmMovra form_;
     forms::ZoomNotices zoomNotices_;
-    forms::Announcer announcer_{form_, *Picture1};
+    forms::Announcer announcer_{form_, *Picture1, texts_};
     QPointer<AboutWindow> version_;  // the about box while it is loaded
     TitleBar* titleBar_ = nullptr;   // only where Qt would draw one itself
     int zoom_ = forms::MinZoom;

@@ -111,6 +111,13 @@ TEST(Catalogue, RefusesBytesThatAreNoCatalogue) {
     EXPECT_FALSE(Catalogue::FromMo("de", german.substr(0, german.size() / 2)));
 }
 
+TEST(Catalogue, NamesAFilesVersionInItsLanguageOutsideTheDesigns) {
+    EXPECT_EQ(BuiltInCatalogueFor({"de"}).Localized("/usr/lib/movra/Movra.hlp"), "/usr/lib/movra/Movra.de.hlp");
+    EXPECT_EQ(BuiltInCatalogueFor({"zh-CN"}).Localized("C:\\a.b\\Movra"), "C:\\a.b\\Movra.zh_CN");
+    EXPECT_EQ(BuiltInCatalogueFor({"ja"}).Localized("/usr/lib/movra/Movra.hlp"), "/usr/lib/movra/Movra.hlp");
+    EXPECT_EQ(Catalogue().Localized("Movra.hlp"), "Movra.hlp");
+}
+
 TEST(Filled, ReplacesKnownFieldsAndKeepsOtherBraces) {
     EXPECT_EQ(Filled("{a} and {b} {c}", {{"a", "1"}, {"b", "{a}"}}), "1 and {a} {c}");
 }

@@ -57,6 +57,7 @@ TEST(PosixPreferences, ReadsLanguageUnlessTheLocaleIsC) {
         {"de:fr", "", "", "", {"C"}},
         {"de:fr", "", "", "C", {"C"}},
         {"de:fr", "POSIX", "", "de_DE.UTF-8", {"C"}},
+        {"de", "", "", "C.UTF-8", {"C"}},
         {"", "", "", "de_DE.UTF-8", {"de_DE.UTF-8"}},
         {"", "", "fr_FR.UTF-8", "de_DE.UTF-8", {"fr_FR.UTF-8"}},
         {"", "es_ES.UTF-8", "fr_FR.UTF-8", "de_DE.UTF-8", {"es_ES.UTF-8"}},
