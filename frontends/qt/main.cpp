@@ -45,6 +45,7 @@ int main(int argc, char* argv[]) try {
     const std::unique_ptr<QApplication> app = StartApplication(argc, argv, commandLine.display);
     SetUpApplication();
     Runtime runtime;
+    UseFontsFor(texts);
     runtime.SetTexts(std::move(texts));
     MainWindow window(runtime, commandLine.zoom);
     if (window.form().Ended()) return EXIT_FAILURE;  // loading failed and has said so
