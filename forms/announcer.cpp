@@ -6,7 +6,7 @@
 
 namespace movra::forms {
 
-Announcer::Announcer(FrmMovra& form, Voice& voice, const language::Catalogue& texts)
+Announcer::Announcer(FrmMovra& form, Voice& voice, const language::Texts& texts)
     : form_(form),
       voice_(voice),
       cell_(texts.Text("SayCell", texts::SayCell)),
@@ -22,11 +22,11 @@ void Announcer::Dropped(const Drop& drop) {
     if (drop.road == PressRoad::Key) Say(drop.placed ? drop_ : refused_, drop.column, drop.row);
 }
 
-void Announcer::Say(const std::string& pattern, int column, int row) {
+void Announcer::Say(const char* pattern, int column, int row) {
     // By hand rather than by a general search and replace: the page carries
     // this code, and every byte of it.
     std::string text;
-    for (const char* at = pattern.c_str(); *at; ++at) {
+    for (const char* at = pattern; *at; ++at) {
         if (*at != '{') {
             text += *at;
             continue;

@@ -4,9 +4,7 @@
 // the menu, which a screen reader reads by itself.
 #pragma once
 
-#include <string>
-
-#include "core/language/catalogue.h"
+#include "core/language/texts.h"
 #include "forms/controls.h"
 #include "forms/frm_movra.h"
 
@@ -14,8 +12,9 @@ namespace movra::forms {
 
 class Announcer : public FormFollower {
 public:
-    // Follows the form from now until either goes, saying it in the language of texts.
-    Announcer(FrmMovra& form, Voice& voice, const language::Catalogue& texts = language::Catalogue());
+    // Follows the form from now until either goes, saying it in the language
+    // of texts, which must last as long.
+    Announcer(FrmMovra& form, Voice& voice, const language::Texts& texts = language::Texts());
     ~Announcer() { form_.Unfollow(*this); }
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
@@ -26,11 +25,13 @@ public:
 private:
     // A text of the table with its fields, "{column}" and "{row}", filled in
     // with the cell's numbers.
-    void Say(const std::string& pattern, int column, int row);
+    void Say(const char* pattern, int column, int row);
 
     FrmMovra& form_;
     Voice& voice_;
-    const std::string cell_, drop_, refused_;  // the patterns
+    const char* const cell_;  // the patterns
+    const char* const drop_;
+    const char* const refused_;
 };
 
 }  // namespace movra::forms

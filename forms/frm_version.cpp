@@ -22,17 +22,4 @@ const FrmVersionDesign FrmVersion{
     .Command1 = {{3360, 2670, 1365, 345}, texts::Command1, {texts::Gothic, 9}},
 };
 
-FrmVersionTexts FrmVersionIn(const language::Catalogue& texts) {
-    using language::Filled;
-    return {
-        .caption = Filled(texts.Text("AboutCaption", texts::AboutCaption), {{"product", texts::ProductName}}),
-        .Label2 = Filled(texts.Text("Label2", texts::Label2), {{"maker", texts::Maker}, {"designer", texts::Designer}}),
-        .Label3 = texts.Text("Label3", texts::Label3),
-        .Label4 = Filled(texts.Text("Label4", texts::Label4), {{"email", texts::Email}}),
-        .Label5 = Filled(texts.Text("Label5", texts::Label5), {{"board", texts::Board}}),
-        .Command1 = texts.Text("Command1", texts::Command1),
-        .designFonts = texts.Original(),
-    };
-}
-
 }  // namespace movra::forms

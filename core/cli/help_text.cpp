@@ -38,7 +38,7 @@ void Row(std::string& out, const std::string& label, const std::string& text, st
 
 }  // namespace
 
-std::string HelpText(const HelpPage& page, const language::Catalogue& texts) {
+std::string HelpText(const HelpPage& page, const language::Texts& texts) {
     std::vector<std::pair<std::string, std::string>> options;
     for (const Option& option : page.options)
         if (!option.description.empty()) options.emplace_back(Label(option), option.description);

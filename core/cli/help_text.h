@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/cli/option_parser.h"
-#include "core/language/catalogue.h"
+#include "core/language/texts.h"
 
 namespace movra::cli {
 
@@ -20,6 +20,6 @@ struct HelpPage {
 };
 
 // Its headings in the language of texts; the page comes in it already.
-std::string HelpText(const HelpPage& page, const language::Catalogue& texts = language::Catalogue());
+std::string HelpText(const HelpPage& page, const language::Texts& texts = language::Texts());
 
 }  // namespace movra::cli

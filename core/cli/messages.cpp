@@ -1,5 +1,7 @@
 #include "core/cli/messages.h"
 
+#include "core/language/filled.h"
+
 namespace movra::cli {
 namespace {
 
@@ -7,29 +9,32 @@ namespace {
 // would call missing, is named as empty.
 // pattern: the text with its fields, {path} and {reason}.
 std::string Cannot(const std::string& program, const char* pattern, const std::string& path,
-                   const std::error_code& reason, const language::Catalogue& texts) {
+                   const std::error_code& reason, const language::Texts& texts) {
     if (path.empty())
-        return program + ": " + language::Filled(pattern, {{"path", "''"}, {"reason", texts.Text("MsgEmptyName", "the file name is empty")}}) + '\n';
+        return program + ": " +
+               language::Filled(pattern, {{"path", "''"}, {"reason", texts.Text("MsgEmptyName", "the file name is empty")}}) +
+               '\n';
     return program + ": " + language::Filled(pattern, {{"path", path}, {"reason", reason.message()}}) + '\n';
 }
 
 }  // namespace
 
-std::string UsageMessage(const std::string& program, const std::string& reason, const language::Catalogue& texts) {
-    return program + ": " + reason + ' ' + language::Filled(texts.Text("MsgTry", "Try '{program} --help'."), {{"program", program}}) + '\n';
+std::string UsageMessage(const std::string& program, const std::string& reason, const language::Texts& texts) {
+    return program + ": " + reason + ' ' +
+           language::Filled(texts.Text("MsgTry", "Try '{program} --help'."), {{"program", program}}) + '\n';
 }
 
 std::string CannotRead(const std::string& program, const std::string& path, const std::error_code& reason,
-                       const language::Catalogue& texts) {
+                       const language::Texts& texts) {
     return Cannot(program, texts.Text("MsgCannotRead", "cannot read {path}: {reason}"), path, reason, texts);
 }
 
 std::string CannotWrite(const std::string& program, const std::string& path, const std::error_code& reason,
-                        const language::Catalogue& texts) {
+                        const language::Texts& texts) {
     return Cannot(program, texts.Text("MsgCannotWrite", "cannot write {path}: {reason}"), path, reason, texts);
 }
 
-std::string OutOfMemory(const std::string& program, const language::Catalogue& texts) {
+std::string OutOfMemory(const std::string& program, const language::Texts& texts) {
     return program + ": " + texts.Text("MsgOutOfMemory", "out of memory") + '\n';
 }
 

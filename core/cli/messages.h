@@ -6,25 +6,25 @@
 #include <string>
 #include <system_error>
 
-#include "core/language/catalogue.h"
+#include "core/language/texts.h"
 #include "core/script/script.h"
 
 namespace movra::cli {
 
 // "PROGRAM: REASON Try 'PROGRAM --help'.\n"
 std::string UsageMessage(const std::string& program, const std::string& reason,
-                         const language::Catalogue& texts = language::Catalogue());
+                         const language::Texts& texts = language::Texts());
 
 // "PROGRAM: cannot read PATH: REASON\n", or "PROGRAM: cannot read '': the file name is empty\n"
 std::string CannotRead(const std::string& program, const std::string& path, const std::error_code& reason,
-                       const language::Catalogue& texts = language::Catalogue());
+                       const language::Texts& texts = language::Texts());
 
 // "PROGRAM: cannot write PATH: REASON\n", an empty PATH as for reading
 std::string CannotWrite(const std::string& program, const std::string& path, const std::error_code& reason,
-                        const language::Catalogue& texts = language::Catalogue());
+                        const language::Texts& texts = language::Texts());
 
 // "PROGRAM: out of memory\n": told in one line instead of an abort.
-std::string OutOfMemory(const std::string& program, const language::Catalogue& texts = language::Catalogue());
+std::string OutOfMemory(const std::string& program, const language::Texts& texts = language::Texts());
 
 // "PROGRAM: SOURCE:N: REASON\n", the form editors and terminals link to the line.
 std::string BadScriptLine(const std::string& program, const std::string& source, const script::ScriptError& error);

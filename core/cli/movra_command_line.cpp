@@ -15,7 +15,7 @@ namespace {
 
 const char* const Program = "movra";
 
-HelpPage MovraHelp(const language::Catalogue& texts) {
+HelpPage MovraHelp(const language::Texts& texts) {
     return {"movra [options]",
             texts.Text("MovraDescription",
                        "Ripples on a little pond. Press the pond with the left (or middle) button to\n"
@@ -44,7 +44,7 @@ HelpPage MovraHelp(const language::Catalogue& texts) {
 }
 
 // "movra recording.txt" most likely meant to play it.
-std::string StrayArgument(const std::string& argument, const language::Catalogue& texts) {
+std::string StrayArgument(const std::string& argument, const language::Texts& texts) {
     std::string ignored;
     if (ReadScriptFile(Program, argument, ignored))
         return std::string(Program) + ": Unexpected argument '" + argument +
@@ -55,7 +55,7 @@ std::string StrayArgument(const std::string& argument, const language::Catalogue
 }  // namespace
 
 MovraCommandLine ReadMovraCommandLine(const std::vector<std::string>& words, const std::vector<Option>& frontEndOptions,
-                                      std::string& out, std::string& err, const language::Catalogue& texts) {
+                                      std::string& out, std::string& err, const language::Texts& texts) {
     HelpPage help = MovraHelp(texts);
     std::vector<Option> options = help.options;
     options.insert(options.end(), frontEndOptions.begin(), frontEndOptions.end());

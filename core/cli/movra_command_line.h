@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/cli/option_parser.h"
-#include "core/language/catalogue.h"
+#include "core/language/texts.h"
 #include "core/script/script.h"
 
 namespace movra::cli {
@@ -35,6 +35,6 @@ struct MovraCommandLine {
 // its own way.
 MovraCommandLine ReadMovraCommandLine(const std::vector<std::string>& words, const std::vector<Option>& frontEndOptions,
                                       std::string& out, std::string& err,
-                                      const language::Catalogue& texts = language::Catalogue());
+                                      const language::Texts& texts = language::Texts());
 
 }  // namespace movra::cli

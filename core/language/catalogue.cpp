@@ -78,21 +78,4 @@ std::string Catalogue::Localized(const std::string& path) const {
     return path.substr(0, dot) + '.' + name_ + path.substr(dot);
 }
 
-std::string Filled(std::string_view text, const std::vector<std::pair<std::string, std::string>>& fields) {
-    std::string out;
-    for (std::size_t at = 0; at < text.size();) {
-        bool replaced = false;
-        for (const auto& [field, value] : fields) {
-            if (text.substr(at).starts_with('{' + field + '}')) {
-                out += value;
-                at += field.size() + 2;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) out += text[at++];
-    }
-    return out;
-}
-
 }  // namespace movra::language

@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/language/filled.h"
+#include "core/language/texts.h"
+
 namespace movra::language {
 
-class Catalogue {
+class Catalogue : public Texts {
 public:
     // No language: every text the original.
     Catalogue() = default;
@@ -32,7 +35,7 @@ public:
     // the file itself in the design's language.
     std::string Localized(const std::string& path) const;
     // The text named key, or original when the catalogue has none.
-    const char* Text(const char* key, const char* original) const;
+    const char* Text(const char* key, const char* original) const override;
     std::size_t Size() const { return texts_.size(); }
     const std::map<std::string, std::string, std::less<>>& Texts() const { return texts_; }
 
@@ -40,8 +43,5 @@ private:
     std::string name_;
     std::map<std::string, std::string, std::less<>> texts_;
 };
-
-// text with each "{field}" of fields replaced by its value; other braces kept.
-std::string Filled(std::string_view text, const std::vector<std::pair<std::string, std::string>>& fields);
 
 }  // namespace movra::language
