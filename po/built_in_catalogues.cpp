@@ -16,7 +16,8 @@ std::string Variable(const char* name) {
 
 std::string BuiltInNames() {
     std::string names;
-    for (const BuiltInCatalogue& catalogue : BuiltInCatalogues()) names += (names.empty() ? "" : ", ") + std::string(catalogue.name);
+    for (const BuiltInCatalogue& catalogue : BuiltInCatalogues())
+        names += (names.empty() ? "" : ", ") + std::string(catalogue.name);
     return names;
 }
 

@@ -10,10 +10,10 @@ namespace {
 // pattern: the text with its fields, {path} and {reason}.
 std::string Cannot(const std::string& program, const char* pattern, const std::string& path,
                    const std::error_code& reason, const language::Texts& texts) {
-    if (path.empty())
-        return program + ": " +
-               language::Filled(pattern, {{"path", "''"}, {"reason", texts.Text("MsgEmptyName", "the file name is empty")}}) +
-               '\n';
+    if (path.empty()) {
+        const char* empty = texts.Text("MsgEmptyName", "the file name is empty");
+        return program + ": " + language::Filled(pattern, {{"path", "''"}, {"reason", empty}}) + '\n';
+    }
     return program + ": " + language::Filled(pattern, {{"path", path}, {"reason", reason.message()}}) + '\n';
 }
 

@@ -34,7 +34,8 @@ HelpPage MovraHelp(const language::Texts& texts) {
               texts.Text("OptZoom",
                          "Show the window N times larger, 1 to 8, for this run (Ctrl with plus, minus or 0, or with "
                          "the mouse wheel, zooms too, and is remembered).")},
-             {{"full-screen"}, "", texts.Text("OptFullScreen", "Start in full screen (F11 toggles it, Escape leaves it).")},
+             {{"full-screen"}, "",
+              texts.Text("OptFullScreen", "Start in full screen (F11 toggles it, Escape leaves it).")},
              {{"rain"}, "", texts.Text("OptRain", "Let drops fall on the pond by themselves, about one a second.")},
              Translated(RainSeedOption, texts, "OptRainSeed"), DropsPerMinuteOption},
             {},

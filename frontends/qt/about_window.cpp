@@ -106,8 +106,10 @@ void AboutWindow::FitTexts() {
         right = std::max(right, label->geometry().right() + 1);
     }
     // The button grows to the left, keeping its right edge.
-    const int button = Command1->fontMetrics().horizontalAdvance(Command1->text()) + 2 * Command1->fontMetrics().height();
-    if (button > Command1->width()) Command1->setGeometry(Command1->geometry().adjusted(Command1->width() - button, 0, 0, 0));
+    const QFontMetrics metrics = Command1->fontMetrics();
+    const int button = metrics.horizontalAdvance(Command1->text()) + 2 * metrics.height();
+    if (button > Command1->width())
+        Command1->setGeometry(Command1->geometry().adjusted(Command1->width() - button, 0, 0, 0));
     const int grow = right + margin - width();
     if (grow <= 0) return;
     setFixedSize(width() + grow, height());

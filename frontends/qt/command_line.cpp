@@ -14,7 +14,7 @@ namespace {
 // Qt reads these options of its own when the application starts; they are
 // declared only so that they pass instead of counting as unknown. --lang,
 // read before them all, is this front end's too.
-std::vector<cli::Option> FrontEndOptions(const language::Catalogue& texts) {
+std::vector<cli::Option> FrontEndOptions(const language::Texts& texts) {
     std::vector<cli::Option> options = {cli::LangOption(texts, language::BuiltInNames())};
     for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
                              "qwindowgeometry", "qwindowicon", "qwindowtitle", "style", "stylesheet", "session"})
@@ -28,7 +28,7 @@ void TellOnStandardError(const std::string& message) { std::fputs(message.c_str(
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err,
-                            const language::Catalogue& texts) {
+                            const language::Texts& texts) {
     std::vector<std::string> words;
     for (qsizetype i = 1; i < arguments.size(); ++i) words.push_back(arguments[i].toStdString());
     std::string output, errors;

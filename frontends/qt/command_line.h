@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "core/language/catalogue.h"
+#include "core/language/texts.h"
 #include "core/script/script.h"
 #include "forms/record_file.h"
 #include "frontends/qt/window_system.h"
@@ -35,6 +35,6 @@ struct CommandLine {
 // arguments: the program's own name first, as in argv. What it says is in
 // the language of texts.
 CommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err,
-                            const language::Catalogue& texts = language::Catalogue());
+                            const language::Texts& texts = language::Texts());
 
 }  // namespace movra::qt

@@ -18,7 +18,7 @@ using namespace movra::cli;
 
 const char* const Program = "movra";
 
-HelpPage HackHelp(const language::Catalogue& texts, const std::string& languages) {
+HelpPage HackHelp(const language::Texts& texts, const std::string& languages) {
     return {"movra [options]",
             texts.Text("HackDescription",
                        "The Movra pond as an xscreensaver hack: drops fall on it by themselves, about\n"
@@ -26,7 +26,8 @@ HelpPage HackHelp(const language::Catalogue& texts, const std::string& languages
             {Translated(HelpOption, texts, "OptHelp"), Translated(VersionOption, texts, "OptVersion"),
              {{"root"}, "",
               texts.Text("HackRoot", "Draw on the root window (or on XSCREENSAVER_WINDOW's window, if it is set).")},
-             {{"window-id"}, "ID", texts.Text("HackWindowId", "Draw in the window ID (decimal, or hexadecimal after 0x).")},
+             {{"window-id"}, "ID",
+              texts.Text("HackWindowId", "Draw in the window ID (decimal, or hexadecimal after 0x).")},
              Translated(RainSeedOption, texts, "OptRainSeed"), DropsPerMinuteOption,
              {{"zoom"}, "N",
               texts.Text("HackZoom",
@@ -67,7 +68,7 @@ std::optional<std::string> ReadTarget(const Arguments& arguments, const char* sc
 }  // namespace
 
 HackCommandLine ReadHackCommandLine(const std::vector<std::string>& words, const char* screensaverWindow,
-                                    std::string& out, std::string& err, const language::Catalogue& texts,
+                                    std::string& out, std::string& err, const language::Texts& texts,
                                     const std::string& languages) {
     const HelpPage help = HackHelp(texts, languages);
     Arguments arguments;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/language/catalogue.h"
+#include "core/language/texts.h"
 #include "forms/rain.h"
 
 namespace movra::xscreensaver {
@@ -33,7 +33,7 @@ struct HackCommandLine {
 // in the language of texts; languages lists the codes --lang takes.
 HackCommandLine ReadHackCommandLine(const std::vector<std::string>& words, const char* screensaverWindow,
                                     std::string& out, std::string& err,
-                                    const language::Catalogue& texts = language::Catalogue(),
+                                    const language::Texts& texts = language::Texts(),
                                     const std::string& languages = "");
 
 }  // namespace movra::xscreensaver
