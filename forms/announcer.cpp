@@ -7,11 +7,20 @@
 
 namespace movra::forms {
 
-void Announcer::CursorMoved(int column, int row) { Say(texts::SayCell, column, row); }
+Announcer::Announcer(FrmMovra& form, Voice& voice, const language::Texts& texts)
+    : form_(form),
+      voice_(voice),
+      cell_(texts.Text("SayCell", texts::SayCell)),
+      drop_(texts.Text("SayDrop", texts::SayDrop)),
+      refused_(texts.Text("SayDropRefused", texts::SayDropRefused)) {
+    form_.Follow(*this);
+}
+
+void Announcer::CursorMoved(int column, int row) { Say(cell_, column, row); }
 
 void Announcer::Dropped(const Drop& drop) {
     // The pointer's, the rain's and a recording's drops are seen, not said.
-    if (drop.road == PressRoad::Key) Say(drop.placed ? texts::SayDrop : texts::SayDropRefused, drop.column, drop.row);
+    if (drop.road == PressRoad::Key) Say(drop.placed ? drop_ : refused_, drop.column, drop.row);
 }
 
 void Announcer::Say(const char* pattern, int column, int row) {

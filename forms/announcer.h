@@ -4,6 +4,7 @@
 // the menu, which a screen reader reads by itself.
 #pragma once
 
+#include "core/language/texts.h"
 #include "forms/controls.h"
 #include "forms/frm_movra.h"
 
@@ -11,8 +12,9 @@ namespace movra::forms {
 
 class Announcer : public FormFollower {
 public:
-    // Follows the form from now until either goes.
-    Announcer(FrmMovra& form, Voice& voice) : form_(form), voice_(voice) { form_.Follow(*this); }
+    // Follows the form from now until either goes, saying it in the language
+    // of texts, which must last as long.
+    Announcer(FrmMovra& form, Voice& voice, const language::Texts& texts = language::Texts());
     ~Announcer() { form_.Unfollow(*this); }
     Announcer(const Announcer&) = delete;
     Announcer& operator=(const Announcer&) = delete;
@@ -27,6 +29,9 @@ private:
 
     FrmMovra& form_;
     Voice& voice_;
+    const char* const cell_;  // the patterns
+    const char* const drop_;
+    const char* const refused_;
 };
 
 }  // namespace movra::forms

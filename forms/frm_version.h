@@ -2,6 +2,9 @@
 // fonts, colours and texts, which each toolkit places and paints.
 #pragma once
 
+#include <string>
+
+#include "core/language/catalogue.h"
 #include "core/render/surface.h"
 #include "forms/controls.h"
 
@@ -34,5 +37,17 @@ struct FrmVersionDesign {
 };
 
 extern const FrmVersionDesign FrmVersion;
+
+// The about box's texts in a language, its fields filled in: the design's
+// with none.
+struct FrmVersionTexts {
+    std::string caption, Label2, Label3, Label4, Label5, Command1;
+    // The design's Mincho and Gothic (no language, or Japanese); else the
+    // platform's interface font, in the design's sizes, and the labels may
+    // need more room than the design gives them.
+    bool designFonts = true;
+};
+
+FrmVersionTexts FrmVersionIn(const language::Catalogue& texts);
 
 }  // namespace movra::forms

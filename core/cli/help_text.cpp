@@ -38,7 +38,7 @@ void Row(std::string& out, const std::string& label, const std::string& text, st
 
 }  // namespace
 
-std::string HelpText(const HelpPage& page) {
+std::string HelpText(const HelpPage& page, const language::Texts& texts) {
     std::vector<std::pair<std::string, std::string>> options;
     for (const Option& option : page.options)
         if (!option.description.empty()) options.emplace_back(Label(option), option.description);
@@ -47,9 +47,10 @@ std::string HelpText(const HelpPage& page) {
         for (const auto& [label, text] : rows) width = std::max(width, label.size());
     const std::size_t column = Indent + width + Gap;
 
-    std::string out = "Usage: " + page.usage + '\n' + page.description + "\nOptions:\n";
+    std::string out = texts.Text("CliUsage", "Usage:") + (' ' + page.usage) + '\n' + page.description + '\n' +
+                      texts.Text("CliOptions", "Options:") + '\n';
     for (const auto& [label, text] : options) Row(out, label, text, column);
-    if (!page.arguments.empty()) out += "\nArguments:\n";
+    if (!page.arguments.empty()) out += '\n' + std::string(texts.Text("CliArguments", "Arguments:")) + '\n';
     for (const auto& [label, text] : page.arguments) Row(out, label, text, column);
     if (!page.more.empty()) out += '\n' + page.more;
     return out;

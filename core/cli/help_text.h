@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cli/option_parser.h"
+#include "core/language/texts.h"
 
 namespace movra::cli {
 
@@ -18,6 +19,7 @@ struct HelpPage {
     std::string more = {};  // where to read more, printed last as it is; none by default
 };
 
-std::string HelpText(const HelpPage& page);
+// Its headings in the language of texts; the page comes in it already.
+std::string HelpText(const HelpPage& page, const language::Texts& texts = language::Texts());
 
 }  // namespace movra::cli

@@ -15,59 +15,67 @@ namespace {
 
 const char* const Program = "movra";
 
-HelpPage MovraHelp() {
+HelpPage MovraHelp(const language::Texts& texts) {
     return {"movra [options]",
-            "Ripples on a little pond. Press the pond with the left (or middle) button to\n"
-            "drop a ripple source; the right button opens the menu: help, version\n"
-            "information, end.\n",
-            {HelpOption, VersionOption,
+            texts.Text("MovraDescription",
+                       "Ripples on a little pond. Press the pond with the left (or middle) button to\n"
+                       "drop a ripple source; the right button opens the menu: help, version\n"
+                       "information, end.\n"),
+            {Translated(HelpOption, texts, "OptHelp"), Translated(VersionOption, texts, "OptVersion"),
              {{"record"}, "FILE",
-              "Record the session into FILE as a movra-replay script: every press on the pond and the "
-              "ticks between them."},
+              texts.Text("OptRecord",
+                         "Record the session into FILE as a movra-replay script: every press on the pond and the "
+                         "ticks between them.")},
              {{"play"}, "FILE",
-              "Play a recording (a movra-replay script): its presses land on their ticks; your own "
-              "presses work alongside."},
+              texts.Text("OptPlay",
+                         "Play a recording (a movra-replay script): its presses land on their ticks; your own "
+                         "presses work alongside.")},
              {{"zoom"}, "N",
-              "Show the window N times larger, 1 to 8, for this run (Ctrl with plus, minus or 0, or with the "
-              "mouse wheel, zooms too, and is remembered)."},
-             {{"full-screen"}, "", "Start in full screen (F11 toggles it, Escape leaves it)."},
-             {{"rain"}, "", "Let drops fall on the pond by themselves, about one a second."},
-             RainSeedOption, DropsPerMinuteOption},
+              texts.Text("OptZoom",
+                         "Show the window N times larger, 1 to 8, for this run (Ctrl with plus, minus or 0, or with "
+                         "the mouse wheel, zooms too, and is remembered).")},
+             {{"full-screen"}, "",
+              texts.Text("OptFullScreen", "Start in full screen (F11 toggles it, Escape leaves it).")},
+             {{"rain"}, "", texts.Text("OptRain", "Let drops fall on the pond by themselves, about one a second.")},
+             Translated(RainSeedOption, texts, "OptRainSeed"), DropsPerMinuteOption},
             {},
-            "More: the manual page movra(6); in Movra's source, docs/using.md and\n"
-            "docs/recording.md.\n"};
+            texts.Text("MovraMore",
+                       "More: the manual page movra(6); in Movra's source, docs/using.md and\n"
+                       "docs/recording.md.\n")};
 }
 
 // "movra recording.txt" most likely meant to play it.
-std::string StrayArgument(const std::string& argument) {
+std::string StrayArgument(const std::string& argument, const language::Texts& texts) {
     std::string ignored;
     if (ReadScriptFile(Program, argument, ignored))
         return std::string(Program) + ": Unexpected argument '" + argument +
                "'; to play a recording: movra --play " + argument + '\n';
-    return UsageMessage(Program, "Unexpected argument '" + argument + "'.");
+    return UsageMessage(Program, "Unexpected argument '" + argument + "'.", texts);
 }
 
 }  // namespace
 
 MovraCommandLine ReadMovraCommandLine(const std::vector<std::string>& words, const std::vector<Option>& frontEndOptions,
-                                      std::string& out, std::string& err) {
-    HelpPage help = MovraHelp();
+                                      std::string& out, std::string& err, const language::Texts& texts) {
+    HelpPage help = MovraHelp(texts);
     std::vector<Option> options = help.options;
     options.insert(options.end(), frontEndOptions.begin(), frontEndOptions.end());
+    for (const Option& option : frontEndOptions)
+        if (!option.description.empty()) help.options.push_back(option);
     MovraCommandLine commandLine;
     try {
         commandLine.arguments = ParseArguments(options, words);
     } catch (const UsageError& error) {
-        err += UsageMessage(Program, error.what());
+        err += UsageMessage(Program, error.what(), texts);
         return {UsageStatus};
     }
     const Arguments& arguments = commandLine.arguments;
     if (!arguments.positional.empty()) {
-        err += StrayArgument(arguments.positional.front());
+        err += StrayArgument(arguments.positional.front(), texts);
         return {UsageStatus};
     }
     if (arguments.IsSet("help")) {
-        out += HelpText(help);
+        out += HelpText(help, texts);
         return {Success};
     }
     if (arguments.IsSet("version")) {
@@ -87,7 +95,7 @@ MovraCommandLine ReadMovraCommandLine(const std::vector<std::string>& words, con
     if (arguments.IsSet("zoom")) {
         const std::optional<long long> zoom = WholeNumber(arguments.Value("zoom"), 1, 8);
         if (!zoom) {
-            err += UsageMessage(Program, "--zoom must be a whole number from 1 to 8.");
+            err += UsageMessage(Program, "--zoom must be a whole number from 1 to 8.", texts);
             return {UsageStatus};
         }
         commandLine.zoom = int(*zoom);

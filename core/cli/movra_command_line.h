@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cli/option_parser.h"
+#include "core/language/texts.h"
 #include "core/script/script.h"
 
 namespace movra::cli {
@@ -28,10 +29,12 @@ struct MovraCommandLine {
 };
 
 // words: the arguments after the program's name. frontEndOptions: options the
-// front end's toolkit reads itself, accepted here and left out of the help.
-// What the program says is added to out and err, for its standard output and
-// error, which each front end writes its own way.
+// front end reads itself (its toolkit's, left out of the help, and --lang,
+// listed there). What the program says, in the language of texts, is added to
+// out and err, for its standard output and error, which each front end writes
+// its own way.
 MovraCommandLine ReadMovraCommandLine(const std::vector<std::string>& words, const std::vector<Option>& frontEndOptions,
-                                      std::string& out, std::string& err);
+                                      std::string& out, std::string& err,
+                                      const language::Texts& texts = language::Texts());
 
 }  // namespace movra::cli

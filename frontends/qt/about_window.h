@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "forms/frm_version.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -14,7 +16,7 @@ class AboutWindow : public QWidget {
     Q_OBJECT
 
 public:
-    AboutWindow();
+    explicit AboutWindow(const forms::FrmVersionTexts& texts = forms::FrmVersionIn({}));
 
     // The controls, named as in the window's design.
     QLabel* const Image1;
@@ -25,6 +27,10 @@ public:
     QLabel* const Label5;
     QFrame* const Line1;
     QPushButton* const Command1;
+
+private:
+    // Widens what a translation's texts overflow, and the box with them.
+    void FitTexts();
 };
 
 }  // namespace movra::qt

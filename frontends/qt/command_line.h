@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "core/language/texts.h"
 #include "core/script/script.h"
 #include "forms/record_file.h"
 #include "frontends/qt/window_system.h"
@@ -31,7 +32,9 @@ struct CommandLine {
     DisplayRequest display = {};
 };
 
-// arguments: the program's own name first, as in argv.
-CommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err);
+// arguments: the program's own name first, as in argv. What it says is in
+// the language of texts.
+CommandLine ReadCommandLine(const QStringList& arguments, std::ostream& out, std::ostream& err,
+                            const language::Texts& texts = language::Texts());
 
 }  // namespace movra::qt

@@ -6,7 +6,7 @@
 
 namespace movra::qt {
 
-HelpViewer::HelpViewer() {
+HelpViewer::HelpViewer(QString title, QString missing) : title_(std::move(title)), missing_(std::move(missing)) {
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(480, 420);
 }
@@ -15,10 +15,10 @@ void HelpViewer::Open(const QString& path) {
     QFile file(path);
     if (file.open(QIODevice::ReadOnly)) {
         setHtml(QString::fromUtf8(file.readAll()));
-        setWindowTitle(documentTitle().isEmpty() ? QStringLiteral("ヘルプ") : documentTitle());
+        setWindowTitle(documentTitle().isEmpty() ? title_ : documentTitle());
     } else {
-        setPlainText(QStringLiteral("ヘルプファイルを開けません。\n\n%1").arg(path));
-        setWindowTitle(QStringLiteral("ヘルプ"));
+        setPlainText(QStringLiteral("%1\n\n%2").arg(missing_, path));
+        setWindowTitle(title_);
     }
     show();
     raise();

@@ -11,7 +11,8 @@ class HelpViewer : public QTextBrowser {
     Q_OBJECT
 
 public:
-    HelpViewer();
+    // title: the window's when the document has none; missing: said when it cannot be read.
+    HelpViewer(QString title, QString missing);
 
     // Shows the HTML (UTF-8) document at path; if it cannot be read, says so here.
     void Open(const QString& path);
@@ -19,6 +20,9 @@ public:
 protected:
     // Escape and Ctrl+W close it, as they close a document window elsewhere.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    const QString title_, missing_;
 };
 
 }  // namespace movra::qt

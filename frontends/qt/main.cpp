@@ -7,6 +7,7 @@
 
 #include "core/cli/exit_status.h"
 #include "core/cli/messages.h"
+#include "core/language/language_choice.h"
 #include "forms/player.h"
 #include "forms/rain.h"
 #include "forms/recorder.h"
@@ -16,6 +17,7 @@
 #include "frontends/qt/qt_timer.h"
 #include "frontends/qt/setup.h"
 #include "frontends/qt/window_system.h"
+#include "po/built_in_catalogues.h"
 
 namespace {
 
@@ -31,7 +33,10 @@ int main(int argc, char* argv[]) try {
     using namespace movra::qt;
     // Before the application exists, so that help, version and a bad option
     // or file need no display.
-    CommandLine commandLine = ReadCommandLine(Arguments(argc, argv), std::cout, std::cerr);
+    // The language first, so that the help and the refusals are in it too.
+    movra::language::Catalogue texts = movra::language::CatalogueFromEnvironment(
+        movra::language::LangArgument(std::vector<std::string>(argv + 1, argv + argc)));
+    CommandLine commandLine = ReadCommandLine(Arguments(argc, argv), std::cout, std::cerr, texts);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     // On X11 the pond's few kilobytes a tick are cheaper sent down the
     // connection than through shared memory, which costs a round trip to the
@@ -40,6 +45,8 @@ int main(int argc, char* argv[]) try {
     const std::unique_ptr<QApplication> app = StartApplication(argc, argv, commandLine.display);
     SetUpApplication();
     Runtime runtime;
+    UseFontsFor(texts);
+    runtime.SetTexts(std::move(texts));
     MainWindow window(runtime, commandLine.zoom);
     if (window.form().Ended()) return EXIT_FAILURE;  // loading failed and has said so
     // Followers are told in this order. The recorder first: it counts each

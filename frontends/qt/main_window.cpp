@@ -24,16 +24,22 @@ namespace {
 constexpr QSize ClientSize(TwipsToPixels(1845), TwipsToPixels(1815));  // logical pixels at 1x
 constexpr int WheelNotch = 120;                                    // eighths of a degree
 
+QString Text(const Runtime& runtime, const char* key, const char* original) {
+    return QString::fromUtf8(runtime.Texts().Text(key, original));
+}
+
 }  // namespace
 
 MainWindow::MainWindow(Runtime& runtime, int zoom, forms::ZoomNotices::Teller tell)
     : Picture1(new PondWidget(TwipsRect({15, 0, 1830, 1815}), this)),
       Timer1(new QtTimer(this)),
-      MnuFile(new QMenu(QString::fromUtf8(texts::MnuFile), this)),
-      MnuHelp(MnuFile->addAction(QString::fromUtf8(texts::MnuHelp))),
-      MnuVersion(MnuFile->addAction(QString::fromUtf8(texts::MnuVersion))),
+      MnuFile(new QMenu(Text(runtime, "MnuFile", texts::MnuFile), this)),
+      MnuHelp(MnuFile->addAction(Text(runtime, "MnuHelp", texts::MnuHelp))),
+      MnuVersion(MnuFile->addAction(Text(runtime, "MnuVersion", texts::MnuVersion))),
       MnuCap1(MnuFile->addSeparator()),
-      MnuEnd(MnuFile->addAction(QString::fromUtf8(texts::MnuEnd))),
+      // Linux desktops' word for it, where Windows says Exit.
+      MnuEnd(MnuFile->addAction(Text(runtime, "MnuQuit", texts::MnuEnd))),
+      texts_(runtime.Texts()),
       form_({*Picture1, *Timer1, *this, runtime, *this, runtime}),
       zoomNotices_(tell ? std::move(tell) : [](const std::string& message) { std::fputs(message.c_str(), stderr); }) {
     setWindowTitle(QString::fromUtf8(texts::Caption));
@@ -56,8 +62,8 @@ MainWindow::MainWindow(Runtime& runtime, int zoom, forms::ZoomNotices::Teller te
                                        [this](int factor) { return Fits(factor); }));
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->setFocus();
-    Picture1->setAccessibleName(QString::fromUtf8(texts::PondName));
-    Picture1->setAccessibleDescription(QString::fromUtf8(texts::PondDescription));
+    Picture1->setAccessibleName(Text(runtime, "PondName", texts::PondName));
+    Picture1->setAccessibleDescription(Text(runtime, "PondDescription", texts::PondDescription));
 
     connect(Timer1, &QTimer::timeout, this, [this] { form_.Timer1_Event(); });
     Picture1->OnPress([this](int button, float x, float y) { form_.Picture1_Event(button, x, y); });
@@ -191,7 +197,7 @@ void MainWindow::Popup(float x, float y, bool byKeyboard) {
 
 void MainWindow::ShowVersion() {
     // One box at a time; once closed it is gone, and the next one loads afresh.
-    if (!version_) version_ = new AboutWindow;
+    if (!version_) version_ = new AboutWindow(forms::FrmVersionIn(texts_));
     version_->show();
     version_->raise();
     version_->activateWindow();

@@ -67,9 +67,10 @@ private:
     bool FullScreen() const;
     void KeepOnScreen();
 
+    const language::Catalogue& texts_;  // the runtime's
     forms::FrmMovra form_;
     forms::ZoomNotices zoomNotices_;
-    forms::Announcer announcer_{form_, *Picture1};
+    forms::Announcer announcer_{form_, *Picture1, texts_};
     QPointer<AboutWindow> version_;  // the about box while it is loaded
     TitleBar* titleBar_ = nullptr;   // only on Wayland
     bool fullScreenAsked_ = false;   // by the keys or the command line, until left

@@ -33,8 +33,12 @@ Runtime::Clock Runtime::SteadyClock() {
 std::string Runtime::AppPath() { return QCoreApplication::applicationDirPath().toStdString(); }
 
 void Runtime::OpenHelp(const std::string& path) {
-    if (!help_) help_ = std::make_unique<qt::HelpViewer>();
-    help_->Open(QString::fromStdString(path));
+    if (!help_) {
+        const char* title = texts_.Text("HelpTitle", "ヘルプ");
+        const char* missing = texts_.Text("HelpMissing", "ヘルプファイルを開けません。");
+        help_ = std::make_unique<qt::HelpViewer>(QString::fromUtf8(title), QString::fromUtf8(missing));
+    }
+    help_->Open(QString::fromStdString(texts_.Localized(path)));
 }
 
 void Runtime::ReportError(const RuntimeError& error) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/language/catalogue.h"
 #include "forms/controls.h"
 #include "frontends/qt/help_viewer.h"
 
@@ -29,8 +30,13 @@ public:
     char PathSeparator() override { return '/'; }
     void ReportError(const RuntimeError& error) override;
     void End(int status) override;
-    // Opens the help viewer on a help file; a missing file is the viewer's to report.
+    // Opens the help viewer on the help file in the program's language; a
+    // missing file is the viewer's to report.
     void OpenHelp(const std::string& path) override;
+
+    // The program's texts: the original ones until set.
+    const language::Catalogue& Texts() const { return texts_; }
+    void SetTexts(language::Catalogue texts) { texts_ = std::move(texts); }
 
 private:
     static Clock SteadyClock();
@@ -39,6 +45,7 @@ private:
     Ender end_;
     Clock clock_;
     std::unique_ptr<qt::HelpViewer> help_;
+    language::Catalogue texts_;
 };
 
 }  // namespace movra::qt

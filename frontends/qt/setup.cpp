@@ -25,4 +25,12 @@ void SetUpApplication() {
     QAccessible::installFactory(PondAccessible::Factory);
 }
 
+void UseFontsFor(const language::Catalogue& texts) {
+    if (!texts.Name().starts_with("zh")) return;
+    QFont font = QApplication::font();
+    font.setFamilies({font.family(), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei"),
+                      QStringLiteral("Droid Sans Fallback")});
+    QApplication::setFont(font);
+}
+
 }  // namespace movra::qt

@@ -19,6 +19,8 @@
 #include "core/cli/script_argument.h"
 #include "frontends/replay/standard_output.h"
 #include "core/cli/standard_options.h"
+#include "core/language/language_choice.h"
+#include "po/built_in_catalogues.h"
 #include "resources/texts.h"
 
 namespace {
@@ -26,6 +28,7 @@ namespace {
 using movra::ImageSurface;
 using namespace movra::cli;
 using namespace movra::replay;
+namespace language = movra::language;
 
 const char* const Program = "movra-replay";
 constexpr int RunTimeErrorStatus = 3;
@@ -38,8 +41,9 @@ struct Stop {
 // As bytes, whatever they hold.
 void Write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
-const HelpPage& Help() {
-    static const HelpPage page{
+// The options in the language of texts; the script's description stays English.
+HelpPage Help(const language::Catalogue& texts) {
+    return {
         "movra-replay [options] [SCRIPT]",
         "Runs the Movra pond from a script instead of a mouse and a timer, and prints\n"
         "the boxes each tick paints: 'tick K', then 'box X1 Y1 X2 Y2 COLOUR' lines\n"
@@ -49,17 +53,16 @@ const HelpPage& Help() {
         "                      corner; BUTTON 1..7 sums 1 left, 2 right, 4 middle\n"
         "                      (default 1); 2 alone prints 'popup' and places nothing\n"
         "  tick [N]            N timer ticks (default 1)\n",
-        {HelpOption, VersionOption,
+        {Translated(HelpOption, texts, "OptHelp"), Translated(VersionOption, texts, "OptVersion"),
          {{"levels"}, "", "After each tick's boxes, print the level grid and the slots' ages."},
          {{"png"}, "DIR", "Write the pond after each tick as DIR/tick-0001.png, ..."},
          {{"gif"}, "FILE", "Write an animated GIF of all ticks, 100 ms a frame."},
          {{"scale"}, "N", "Enlarge images N times, 1 to 16 (default 1)."},
          {{"trace"}, "", "With --png or --gif, print the trace too (left out otherwise)."},
          {{"rain"}, "", "Let drops fall by themselves, as the window's --rain does; each is printed as 'press X Y 1' after the lines of the tick it follows."},
-         RainSeedOption},
+         Translated(RainSeedOption, texts, "OptRainSeed"), LangOption(texts, language::BuiltInNames())},
         {{"SCRIPT", "The script file; standard input if absent or '-'."}},
         "More: the manual page movra-replay(6); in Movra's source, docs/recording.md.\n"};
-    return page;
 }
 
 struct Options {
@@ -182,14 +185,16 @@ int Run(const Options& options, bool named) {
 }
 
 int Main(const std::vector<std::string>& words) {
+    const language::Catalogue texts = language::CatalogueFromEnvironment(language::LangArgument(words));
+    const HelpPage help = Help(texts);
     Arguments arguments;
     try {
-        arguments = ParseArguments(Help().options, words);
+        arguments = ParseArguments(help.options, words);
     } catch (const UsageError& error) {
-        throw Stop{UsageMessage(Program, error.what())};
+        throw Stop{UsageMessage(Program, error.what(), texts)};
     }
     if (arguments.IsSet("help")) {
-        Write(stdout, HelpText(Help()));
+        Write(stdout, HelpText(help, texts));
         return Success;
     }
     if (arguments.IsSet("version")) {

@@ -18,17 +18,22 @@ using namespace movra::cli;
 
 const char* const Program = "movra";
 
-HelpPage HackHelp() {
+HelpPage HackHelp(const language::Texts& texts, const std::string& languages) {
     return {"movra [options]",
-            "The Movra pond as an xscreensaver hack: drops fall on it by themselves, about\n"
-            "one a second, and it is drawn as large as it fits, centred on black.\n",
-            {HelpOption, VersionOption,
-             {{"root"}, "", "Draw on the root window (or on XSCREENSAVER_WINDOW's window, if it is set)."},
-             {{"window-id"}, "ID", "Draw in the window ID (decimal, or hexadecimal after 0x)."},
-             RainSeedOption, DropsPerMinuteOption,
+            texts.Text("HackDescription",
+                       "The Movra pond as an xscreensaver hack: drops fall on it by themselves, about\n"
+                       "one a second, and it is drawn as large as it fits, centred on black.\n"),
+            {Translated(HelpOption, texts, "OptHelp"), Translated(VersionOption, texts, "OptVersion"),
+             {{"root"}, "",
+              texts.Text("HackRoot", "Draw on the root window (or on XSCREENSAVER_WINDOW's window, if it is set).")},
+             {{"window-id"}, "ID",
+              texts.Text("HackWindowId", "Draw in the window ID (decimal, or hexadecimal after 0x).")},
+             Translated(RainSeedOption, texts, "OptRainSeed"), DropsPerMinuteOption,
              {{"zoom"}, "N",
-              "Draw the pond N times its size, 1 to 36, or as large as fits when that is smaller (without it: as "
-              "large as fits)."}},
+              texts.Text("HackZoom",
+                         "Draw the pond N times its size, 1 to 36, or as large as fits when that is smaller (without "
+                         "it: as large as fits).")},
+             LangOption(texts, languages)},
             {}};
 }
 
@@ -63,21 +68,22 @@ std::optional<std::string> ReadTarget(const Arguments& arguments, const char* sc
 }  // namespace
 
 HackCommandLine ReadHackCommandLine(const std::vector<std::string>& words, const char* screensaverWindow,
-                                    std::string& out, std::string& err) {
-    const HelpPage help = HackHelp();
+                                    std::string& out, std::string& err, const language::Texts& texts,
+                                    const std::string& languages) {
+    const HelpPage help = HackHelp(texts, languages);
     Arguments arguments;
     try {
         arguments = ParseArguments(help.options, words);
     } catch (const UsageError& error) {
-        err += UsageMessage(Program, error.what());
+        err += UsageMessage(Program, error.what(), texts);
         return {UsageStatus};
     }
     if (!arguments.positional.empty()) {
-        err += UsageMessage(Program, "Unexpected argument '" + arguments.positional.front() + "'.");
+        err += UsageMessage(Program, "Unexpected argument '" + arguments.positional.front() + "'.", texts);
         return {UsageStatus};
     }
     if (arguments.IsSet("help")) {
-        out += HelpText(help);
+        out += HelpText(help, texts);
         return {Success};
     }
     if (arguments.IsSet("version")) {
@@ -86,7 +92,7 @@ HackCommandLine ReadHackCommandLine(const std::vector<std::string>& words, const
     }
     HackCommandLine commandLine;
     if (const std::optional<std::string> reason = ReadTarget(arguments, screensaverWindow, commandLine)) {
-        err += UsageMessage(Program, *reason);
+        err += UsageMessage(Program, *reason, texts);
         return {UsageStatus};
     }
     std::optional<int> dropsPerMinute;
@@ -97,7 +103,7 @@ HackCommandLine ReadHackCommandLine(const std::vector<std::string>& words, const
     if (arguments.IsSet("zoom")) {
         const std::optional<long long> zoom = WholeNumber(arguments.Value("zoom"), 1, LargestFactor);
         if (!zoom) {
-            err += UsageMessage(Program, "--zoom must be a whole number from 1 to 36.");
+            err += UsageMessage(Program, "--zoom must be a whole number from 1 to 36.", texts);
             return {UsageStatus};
         }
         commandLine.zoom = int(*zoom);

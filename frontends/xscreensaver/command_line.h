@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language/texts.h"
 #include "forms/rain.h"
 
 namespace movra::xscreensaver {
@@ -28,8 +29,11 @@ struct HackCommandLine {
 // words: the arguments after the program's name. screensaverWindow: the
 // XSCREENSAVER_WINDOW variable, or null. -window-id names the window first,
 // then the variable, then -root the root window; with none of them the hack
-// opens a window of its own. What the program says is added to out and err.
+// opens a window of its own. What the program says is added to out and err,
+// in the language of texts; languages lists the codes --lang takes.
 HackCommandLine ReadHackCommandLine(const std::vector<std::string>& words, const char* screensaverWindow,
-                                    std::string& out, std::string& err);
+                                    std::string& out, std::string& err,
+                                    const language::Texts& texts = language::Texts(),
+                                    const std::string& languages = "");
 
 }  // namespace movra::xscreensaver

@@ -26,15 +26,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-desktop-file-validate "$source/packaging/movra.desktop"
-# AppStream 1.0 (Debian 13) warns when no homepage is named, and a warning
-# fails the validation. Movra has no web site of its own to name, so that one
-# warning is let through where the validator knows it (Debian 12's does not,
-# and validates it plainly); any other issue still fails.
-metainfo=$source/packaging/movra.metainfo.xml
-appstreamcli validate --no-net --override=url-homepage-missing=info "$metainfo" >/dev/null 2>&1 ||
-    appstreamcli validate --no-net "$metainfo"
-
 # dpkg-buildpackage writes its results beside the tree, so the copy gets a
 # folder of its own; builds and the web tests' modules stay behind. The suite
 # runs elsewhere, so the package build skips it.
@@ -66,6 +57,17 @@ for size in 16 32 48 64 128 256; do
     [ -f "$root/share/icons/hicolor/${size}x$size/apps/movra.png" ] || { echo "missing $size px icon"; exit 1; }
 done
 [ "$(readlink "$root/games/movra")" = ../lib/games/movra/movra ] || { echo "games/movra is not the relative link"; exit 1; }
+
+# The desktop entry and the AppStream file as built, with their translations.
+desktop-file-validate "$root/share/applications/movra.desktop"
+grep -qx 'GenericName\[de\]=Wellenteich' "$root/share/applications/movra.desktop" || { echo "no German desktop entry"; exit 1; }
+# AppStream 1.0 (Debian 13) warns when no homepage is named, and a warning
+# fails the validation. Movra has no web site of its own to name, so that one
+# warning is let through where the validator knows it (Debian 12's does not,
+# and validates it plainly); any other issue still fails.
+metainfo=$root/share/metainfo/io.github.movra.Movra.metainfo.xml
+appstreamcli validate --no-net --override=url-homepage-missing=info "$metainfo" >/dev/null 2>&1 ||
+    appstreamcli validate --no-net "$metainfo"
 
 # The program is started through the link, as from the PATH.
 cat > "$work/session.sh" <<EOS
