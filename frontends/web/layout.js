@@ -24,6 +24,9 @@ function layout() {
   const enlarged = (standalone.matches || phone.matches) && !document.fullscreenElement;
   document.body.classList.toggle('enlarged', enlarged);
   let zoom = 1;
+  // First at its own size: a window too big for a smaller view would give it
+  // scroll bars, and narrow it.
+  client.style.setProperty('--zoom', 1);
   if (enlarged) {
     // What the window draws round its client area, and the commands below
     // it, take their share of the layout viewport first (on a phone,

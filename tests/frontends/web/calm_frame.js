@@ -5,8 +5,9 @@
 // its build of the page. For each, the median in milliseconds from the
 // navigation's start to the first frame in which calm water is drawn on a
 // canvas that is shown (not hidden, inside the viewport); the largest layout
-// shift of any visit until the pond runs; the requests of a visit until then,
-// and any made twice; the HTML's size.
+// shift of any visit until the pond runs; the requests of a visit until then
+// and until the service worker has kept the site, and any made twice; the
+// HTML's size.
 // Usage: node calm_frame.js [OTHER_CHECKOUT] (after scripts/build-web.sh in
 // each; VISITS=N for another number of visits); with SHOT=FILE, first the
 // phone page's first frame as a PNG: the page with its script files held
@@ -66,11 +67,14 @@ async function Visit(server, page, viewport) {
   try {
     await browser.page.addInitScript(WatchCalm);
     await browser.page.goto(server.url + page);
-    // Until the pond runs (Movra's page says so), and a frame more.
+    // Until the pond runs (Movra's page says so) and its service worker, if
+    // any, has kept the site; and a frame more.
     await browser.page.waitForFunction(() => window.calmMs && (!document.getElementById('pond') || window.movraPage),
         null, {timeout: 60000});
-    const [calmMs, shift] = await browser.page.evaluate(() => new Promise((resolve) =>
-      requestAnimationFrame(() => resolve([window.calmMs, window.layoutShift()]))));
+    const [calmMs, shift] = await browser.page.evaluate(async () => {
+      if (await navigator.serviceWorker.getRegistration()) await navigator.serviceWorker.ready;
+      return new Promise((resolve) => requestAnimationFrame(() => resolve([window.calmMs, window.layoutShift()])));
+    });
     return {calmMs, shift, requests: server.requests().slice(before)};
   } finally {
     await browser.close();
@@ -114,12 +118,12 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
       for (const [name] of pages) {
         const of = visits[`${viewport}, ${name}`];
         const calm = median(of.map((visit) => visit.calmMs));
-        const requests = of[0].requests;
+        const requests = median(of.map((visit) => visit.requests.length));
         const twice = [...new Set(of.flatMap((visit) => visit.requests.filter((r, i, all) => all.indexOf(r) !== i)))];
         const html = name === 'floor' ? '' :
           `, HTML ${fs.statSync(path.join(trees[name], 'build/web/index.html')).size} bytes`;
         console.log(`${viewport}, ${name}: calm pond shown ${calm.toFixed(1)} ms, ${(calm / floor).toFixed(2)} times the floor; ` +
-            `layout shift at most ${Math.max(...of.map((visit) => visit.shift))}; ${requests.length} requests` +
+            `layout shift at most ${Math.max(...of.map((visit) => visit.shift))}; ${requests} requests` +
             `${twice.length ? `, made twice: ${twice.join(' ')}` : ''}${html} (medians of ${of.length})`);
       }
     }
