@@ -24,25 +24,29 @@ function layout() {
   const enlarged = (standalone.matches || phone.matches) && !document.fullscreenElement;
   document.body.classList.toggle('enlarged', enlarged);
   let zoom = 1;
+  let commandsTop = '';
   // First at its own size: a window too big for a smaller view would give it
   // scroll bars, and narrow it.
   client.style.setProperty('--zoom', 1);
   if (enlarged) {
     // What the window draws round its client area, and the commands below
     // it, take their share of the layout viewport first (on a phone,
-    // window.innerWidth grows with any content that overflows it).
+    // window.innerWidth grows with any content that overflows it). All is
+    // measured before the window grows: the page is laid out once more, not
+    // twice, before it is drawn.
     const view = document.documentElement;
-    const width = view.clientWidth - frame.offsetLeft - (frame.offsetWidth - client.offsetWidth);
-    const height = view.clientHeight - frame.offsetTop - (frame.offsetHeight - client.offsetHeight) -
-        commands.offsetHeight - GAP;
+    const [across, down] = [frame.offsetWidth - CLIENT_WIDTH, frame.offsetHeight - CLIENT_HEIGHT];
+    const width = view.clientWidth - frame.offsetLeft - across;
+    const height = view.clientHeight - frame.offsetTop - down - commands.offsetHeight - GAP;
     zoom = Math.max(1, Math.floor(Math.min(width / CLIENT_WIDTH, height / CLIENT_HEIGHT)));
+    commandsTop = `${frame.offsetTop + down + CLIENT_HEIGHT * zoom + GAP}px`;
   }
   client.style.setProperty('--zoom', zoom);
   // Full screen: the pond fits the screen by itself. The attribute, not the
   // property: the element is not defined yet when this first runs.
   if (document.fullscreenElement) pond.removeAttribute('zoom');
   else pond.setAttribute('zoom', zoom);
-  commands.style.top = enlarged ? `${frame.offsetTop + frame.offsetHeight + GAP}px` : '';
+  commands.style.top = commandsTop;
 }
 // The system's share sheet, where the browser has one, has its command: shown
 // here, before the first frame, so that the commands never move.
