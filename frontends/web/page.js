@@ -1,9 +1,9 @@
 // The page around one <movra-pond>: the desk, the drawn window and its
-// caption, the session's commands, rain, full screen and the window's
-// enlargement; when the pond's menu ends Movra, the page says so.
+// caption, the session's commands, rain and full screen (layout.js, inline
+// in the page, enlarges the window); when the pond's menu ends Movra, the
+// page says so.
 import './movra-pond.js';
 import {watchFullScreen} from './full_screen.js';
-import {watchEnlargement} from './layout.js';
 import {watchRain} from './rain.js';
 import {createSessionBar} from './session_bar.js';
 
@@ -25,15 +25,10 @@ pond.addEventListener('movra-end', ({detail}) => {
   document.getElementById('ended').hidden = false;
 });
 
-watchEnlargement(pond, createSessionBar(pond).element);
+createSessionBar(pond);
 watchFullScreen(document.getElementById('full-screen'), document.querySelector('main'), pond);
 watchRain(document.getElementById('rain'), pond);
 
-pond.ready.then(() => {
-  // For tests and the curious: how far the pond has run.
-  window.movraPage = {
-    get ticks() { return pond.ticks; },
-    shownColour: (col, row) => pond.shownColour(col, row),
-    recording: () => pond.recording(),
-  };
-});
+// For tests and the curious, once it runs: the pond, how far it has run
+// (ticks), its colours (shownColour) and its recording.
+pond.ready.then(() => { window.movraPage = pond; });

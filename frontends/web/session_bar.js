@@ -112,7 +112,6 @@ export function createSessionBar(pond) {
     const command = event.target.closest('[data-command]')?.dataset.command;
     if (command) attempt(commands[command]);
   });
-  button('share').hidden = !navigator.share;
   picker.addEventListener('change', () => {
     if (picker.files.length) attempt(() => playFile(picker.files[0]));
     picker.value = '';
