@@ -20,13 +20,15 @@ const shots = process.env.MOVRA_SHOTS;  // a folder for the pictures, if set
 
 // Serves pages of the test's own, each with a policy that allows scripts,
 // styles, fetches, images and frames only from the element's origin, and the
-// compiling of its WebAssembly; files under folder, if given, as they are.
+// compiling of its WebAssembly; files under folder, if given, as they are;
+// a page that is a function answers as it likes.
 async function Host(pages, elementOrigin, folder = null) {
   const policy = `default-src 'none'; script-src ${elementOrigin} 'wasm-unsafe-eval'; style-src ${elementOrigin}; ` +
       `connect-src ${elementOrigin}; img-src ${elementOrigin}; frame-src ${elementOrigin}`;
   const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.html': 'text/html', '.png': 'image/png'};
   const server = http.createServer((request, response) => {
     const page = pages[request.url];
+    if (typeof page === 'function') return page(response);
     const file = folder && path.join(folder, path.normalize(request.url));
     if (page === undefined && !(file && fs.existsSync(file) && fs.statSync(file).isFile())) {
       response.writeHead(404).end();
@@ -210,6 +212,86 @@ test('embed.html in frames of another origin: rain from the fragment, a drop ask
     const rained = await Until(() => engine.evaluate(() => heard.find(([frame]) => frame === 'rain')));
     assert.equal(rained[1].source, 'rain');
     if (shots) await engine.screenshot(path.join(shots, 'frames.png'));
+  } finally {
+    await engine.close();
+    host.stop();
+    element.stop();
+  }
+});
+
+// Runs in the page: ponds made and removed one after another, each once
+// shown; how many were shown, and a registry that counts those collected.
+async function MakeAndRemove(count) {
+  window.collected = 0;
+  window.registry = new FinalizationRegistry(() => ++window.collected);
+  for (let i = 0; i < count; ++i) {
+    const pond = document.createElement('movra-pond');
+    document.body.append(pond);
+    registry.register(pond, i);
+    const shown = await Promise.race([pond.ready.then(() => true), new Promise((r) => setTimeout(r, 10000))]);
+    pond.remove();
+    if (!shown) return i;
+  }
+  return count;
+}
+
+// The presses of a recording, each with the tick it fell on, and its ticks.
+function Presses(recording) {
+  let ticks = 0;
+  const presses = [];
+  for (const [command, ...words] of recording.split('\n').map((line) => line.split(' '))) {
+    if (command === 'tick') ticks += Number(words[0] ?? 1);
+    else if (command === 'press') presses.push([ticks, words.join(' ')]);
+  }
+  return {presses, ticks};
+}
+
+test('ponds made and removed are collected; one put back catches up with the rain; one in a removed frame stops', async () => {
+  const element = await Serve();
+  const host = await Host({'/': `<!DOCTYPE html><meta charset="utf-8"><title>Lives</title>
+<script type="module" src="${element.url}movra-pond.js"></script><iframe></iframe>
+<movra-pond id="kept" rain rain-seed="7"></movra-pond><movra-pond id="out" rain rain-seed="7"></movra-pond>`},
+  new URL(element.url).origin);
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    // Out for three seconds and put back, the same drops on the same ticks.
+    await engine.evaluate(async () => {
+      const out = document.getElementById('out');
+      await out.ready;
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      out.remove();
+      await new Promise((resolve) => setTimeout(resolve, 3000));
+      document.body.append(out);
+    });
+    const [kept, out] = (await engine.evaluate(() => ['kept', 'out'].map((id) => document.getElementById(id).recording())))
+        .map(Presses);
+    const last = Math.min(kept.ticks, out.ticks) - 1;
+    const upTo = ({presses}) => presses.filter(([tick]) => tick <= last);
+    assert.ok(last > 35 && upTo(kept).length > 2, `${last} ticks`);
+    assert.deepEqual(upTo(out), upTo(kept));
+
+    // Moved into a frame that is then removed, the pond stops.
+    const frozen = await engine.evaluate(async () => {
+      const pond = document.getElementById('kept');
+      document.querySelector('iframe').contentDocument.body.append(pond);
+      document.querySelector('iframe').remove();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const ticks = pond.ticks;
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      return [ticks, pond.ticks];
+    });
+    assert.equal(frozen[1], frozen[0]);
+
+    // Far more ponds than the page has memory for at once.
+    assert.equal(await engine.evaluate(MakeAndRemove, 200), 200);
+    await engine.evaluate(() => document.getElementById('out').remove());
+    const collected = await Until(async () => {
+      await engine.collectGarbage();
+      const count = await engine.evaluate(() => window.collected);
+      return count >= 190 && count;
+    });
+    assert.ok(collected >= 190, `${collected} of 200 collected`);
   } finally {
     await engine.close();
     host.stop();
