@@ -11,23 +11,28 @@ const SLICE_MS = 10;  // of frames made at a time, between the page's own events
 export async function makeGif(core, recording, scale, signal) {
   const gif = withText(core, recording, (address, size) => core._movra_gif_open(address, size, scale, MAX_FRAMES));
   if (!gif) throw new Error(`more than ${MAX_FRAMES} ticks`);
+  const parts = [];  // of the file, as each frame adds them
+  const take = () => {
+    const start = core._movra_gif_bytes(gif);
+    parts.push(core.HEAPU8.slice(start, start + core._movra_gif_size(gif)));
+  };
   try {
-    for (let sliced = performance.now(); core._movra_gif_frame(gif);) {
+    for (let sliced = performance.now(); core._movra_gif_frame(gif); take()) {
       if (performance.now() - sliced < SLICE_MS) continue;
       await nextTask();
       signal?.throwIfAborted();
       sliced = performance.now();
     }
-    const start = core._movra_gif_bytes(gif);
-    return new Blob([core.HEAPU8.subarray(start, start + core._movra_gif_size(gif))], {type: 'image/gif'});
+    take();
+    return new Blob(parts, {type: 'image/gif'});
   } finally {
     core._movra_gif_close(gif);
   }
 }
 
-// Lets the page's own events in, its frames and its pond's ticks among them.
+// Lets the page's own events in, its frames and its pond's ticks among them
+// (scheduler.yield would come back before the timers).
 export function nextTask() {
-  if (globalThis.scheduler?.yield) return scheduler.yield();
   const channel = new MessageChannel();
   return new Promise((resolve) => {
     channel.port1.onmessage = resolve;

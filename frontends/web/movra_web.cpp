@@ -126,9 +126,9 @@ EMSCRIPTEN_KEEPALIVE int movra_shown_colour(int col, int row) {
 // The GIF of a recording (size bytes of UTF-8, as movra_recording gives it)
 // at scale device pixels per logical pixel, or nullptr when it has more than
 // maxFrames ticks: movra_gif_frame adds its frames one by one until it
-// returns 0; then movra_gif_bytes and movra_gif_size give the file, until
-// movra_gif_close. It needs no program: a module of its own makes it, and
-// its memory goes with it.
+// returns 0, after each of which movra_gif_bytes and movra_gif_size give
+// the bytes it added, until movra_gif_close. It needs no program: a module
+// of its own makes it, and its memory goes with it.
 EMSCRIPTEN_KEEPALIVE movra::web::SessionGif* movra_gif_open(const char* recording, int size, double scale,
                                                             int maxFrames) {
     const auto script = movra::script::ReadScript(std::string_view(recording, std::size_t(size)));

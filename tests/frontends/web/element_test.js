@@ -298,3 +298,85 @@ test('ponds made and removed are collected; one put back catches up with the rai
     element.stop();
   }
 });
+
+// Runs in the page: what work resolves to, and the longest time between two
+// frames while it ran, ms.
+async function LongestFrame(work) {
+  let longest = 0, last = performance.now(), running = true;
+  const frame = () => {
+    longest = Math.max(longest, performance.now() - last);
+    last = performance.now();
+    if (running) requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+  try {
+    return [await work(), longest];
+  } finally {
+    running = false;
+  }
+}
+
+test('input from outside stays in the pond: odd drops, an endless download, 50 MB to play, a long GIF', async () => {
+  const element = await Serve();
+  const origin = new URL(element.url).origin;
+  const host = await Host({
+    '/': `<!DOCTYPE html><meta charset="utf-8"><title>Bounds</title>
+<script type="module" src="${element.url}movra-pond.js"></script><movra-pond rain rain-seed="3"></movra-pond>`,
+  }, `${origin} http://localhost:*`);
+  const endless = http.createServer((request, response) => {
+    response.writeHead(200, {'Access-Control-Allow-Origin': '*'});
+    const more = () => response.write('tick 1\n'.repeat(10000), () => setImmediate(more));
+    more();
+  });
+  const endlessPort = await FreePort();
+  await new Promise((resolve) => endless.listen(endlessPort, 'localhost', resolve));
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    await engine.evaluate(`window.LongestFrame = ${LongestFrame}`);
+    const told = await engine.evaluate(async (port) => {
+      const pond = document.querySelector('movra-pond');
+      await pond.ready;
+      const drops = [[0, 5], [30, 5], [2 ** 32 + 15, 15], ['15', 15], [15n, 15], [{valueOf: () => 15}, 15], [15.5, 15]]
+          .map(([column, row]) => pond.drop(column, row));
+      const error = new Promise((resolve) => pond.addEventListener('error', (event) => resolve(event.detail.message)));
+      pond.setAttribute('play', `http://localhost:${port}/${'x'.repeat(10000)}`);
+      return {drops, message: await error};
+    }, endlessPort);
+    assert.deepEqual(told.drops, [false, false, false, false, false, false, false]);
+    assert.match(told.message, /…: longer than 1048576 bytes$/);
+    assert.ok(told.message.length < 100, told.message);
+
+    // 50 MB read between frames, then played: the pond's ticks start afresh.
+    const [ticks, playing] = await engine.evaluate(async () => {
+      const pond = document.querySelector('movra-pond');
+      const text = `#${'x'.repeat(4000)}\n`.repeat(12500) + 'press 900 900 1\n';
+      while (pond.ticks < 10) await new Promise((resolve) => setTimeout(resolve, 20));
+      return LongestFrame(async () => {
+        pond.play(text);
+        while (pond.ticks > 5) await new Promise((resolve) => setTimeout(resolve, 20));
+        return pond.ticks;
+      });
+    });
+    assert.ok(ticks <= 5 && playing < 250, `${ticks} ticks, a frame of ${playing} ms`);
+
+    // Two thousand ticks on (the page's clock jumps), a GIF of them made
+    // between frames; another stopped by its signal.
+    const [gif, making] = await engine.evaluate(async () => {
+      const pond = document.querySelector('movra-pond');
+      const real = performance.now.bind(performance);
+      performance.now = () => real() + 200000;
+      while (pond.ticks < 2000) await new Promise((resolve) => setTimeout(resolve, 20));
+      const stopped = new AbortController();
+      const refused = pond.gif({signal: stopped.signal}).catch((error) => error.name);
+      setTimeout(() => stopped.abort(), 50);
+      return LongestFrame(async () => [(await pond.gif()).size, await refused]);
+    });
+    assert.ok(gif[0] > 50000 && gif[1] === 'AbortError' && making < 250, `${gif}, a frame of ${making} ms`);
+  } finally {
+    await engine.close();
+    host.stop();
+    element.stop();
+    endless.close();
+  }
+});
