@@ -380,3 +380,53 @@ test('input from outside stays in the pond: odd drops, an endless download, 50 M
     endless.close();
   }
 });
+
+test('a pond whose compiled form fails shows the calm pond the form shows and ignores input; a menu from a recording leaves the keys', async () => {
+  const element = await Serve();
+  const host = await Host({'/': `<!DOCTYPE html><meta charset="utf-8"><title>Failed</title>
+<script type="module" src="/start.js"></script><input id="field"><movra-pond id="failed" menu></movra-pond>`,
+  '/start.js': (response) => response.writeHead(200, {'Content-Type': 'text/javascript'}).end(`
+import {MovraPond} from '${element.url}movra-pond.js';
+MovraPond.wasmUrl = '${element.url}missing.wasm';
+document.getElementById('failed').addEventListener('error', (event) => { window.failedWith = event.detail.message; });`)}, `${new URL(element.url).origin} http://localhost:*`);
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    const message = await Until(() => engine.evaluate(() => window.failedWith));
+    const failed = await engine.evaluate(async (url) => {
+      const pond = document.getElementById('failed');
+      const canvas = pond.shadowRoot.querySelector('canvas');
+      canvas.dispatchEvent(new MouseEvent('mousedown', {button: 0, buttons: 1, clientX: 20, clientY: 20}));
+      canvas.dispatchEvent(new KeyboardEvent('keydown', {key: ' '}));
+      // The same pond on the form that loads, calm.
+      pond.constructor.wasmUrl = `${url}movra.wasm`;
+      const loaded = document.createElement('movra-pond');
+      loaded.setAttribute('menu', '');
+      document.body.append(loaded);
+      await loaded.ready;
+      const pixels = (p) => [...p.shadowRoot.querySelector('canvas').getContext('2d').getImageData(0, 0, 120, 119).data];
+      const [shown, calm] = [pixels(pond), pixels(loaded)];
+      return {dropped: pond.drop(5, 5), same: shown.every((value, i) => value === calm[i]), blue: shown.slice(0, 4),
+        errors: []};
+    }, element.url);
+    assert.match(message, /missing\.wasm: 404/);
+    assert.deepEqual([failed.dropped, failed.same, failed.blue], [false, true, [0, 0, 200, 255]]);
+    // Nothing thrown into the page: only the missing file's (and icon's) reports.
+    assert.deepEqual(failed.errors.filter((error) => !error.startsWith('Failed to load resource')), []);
+
+    // A recording's right press opens the menu; the host's field keeps its keys.
+    await engine.evaluate(() => {
+      document.querySelectorAll('movra-pond')[1].play('tick 2\npress 900 900 2\ntick 5\n');
+      document.getElementById('field').focus();
+    });
+    await Until(() => engine.evaluate(() => !document.querySelectorAll('movra-pond')[1].shadowRoot.getElementById('menu').hidden));
+    for (const key of 'hex') await engine.key(key);
+    const after = await engine.evaluate(() => [document.getElementById('field').value,
+      document.querySelectorAll('movra-pond')[1].drop(5, 5)]);
+    assert.deepEqual(after, ['hex', true]);
+  } finally {
+    await engine.close();
+    host.stop();
+    element.stop();
+  }
+});
