@@ -325,7 +325,7 @@ test('input from outside stays in the pond: odd drops, an endless download, 50 M
   }, `${origin} http://localhost:*`);
   const endless = http.createServer((request, response) => {
     response.writeHead(200, {'Access-Control-Allow-Origin': '*'});
-    const more = () => response.write('tick 1\n'.repeat(10000), () => setImmediate(more));
+    const more = () => response.destroyed || response.write('tick 1\n'.repeat(10000), () => setImmediate(more));
     more();
   });
   const endlessPort = await FreePort();
@@ -377,6 +377,7 @@ test('input from outside stays in the pond: odd drops, an endless download, 50 M
     await engine.close();
     host.stop();
     element.stop();
+    endless.closeAllConnections();
     endless.close();
   }
 });
