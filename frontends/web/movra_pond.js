@@ -95,6 +95,7 @@ function createInside(element) {
     error: (message) => element.dispatchEvent(new CustomEvent('error', {detail: {message}})),
     here: null,  // an AbortController while in a page
     request: null,  // the play attribute's, while it is fetched or read
+    cut: false,  // the play attribute's download was cut short by leaving the page
     reading: null,  // play()'s, while a recording is read
   };
   inside.ready = new Promise((resolve) => { inside.resolveReady = resolve; });
