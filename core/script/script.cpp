@@ -71,7 +71,8 @@ Command Tick(const std::vector<std::string>& words, long long line) {
     return command;
 }
 
-// One line of a script, without its '\n': its command, if it has one.
+}  // namespace
+
 std::optional<Command> ParseLine(std::string_view text, long long line) {
     if (text.size() > MaxLineBytes)
         throw ScriptError(line, "line too long (over " + std::to_string(MaxLineBytes) + " bytes)");
@@ -92,8 +93,6 @@ std::optional<Command> ParseLine(std::string_view text, long long line) {
     if (words[0] == "tick") return Tick(words, line);
     throw ScriptError(line, "unknown command " + Shown(words[0]));
 }
-
-}  // namespace
 
 std::vector<Command> ReadScript(std::string_view text) {
     std::vector<Command> commands;

@@ -41,6 +41,10 @@ inline constexpr std::size_t MaxLineBytes = 4096;
 // tens of megabytes, some eleven days of a press a second.
 inline constexpr std::size_t MaxLoadedCommands = 1'000'000;
 
+// One line of a script, the line-th, without its '\n': its command, if it
+// has one. A bad line throws a ScriptError.
+std::optional<Command> ParseLine(std::string_view text, long long line);
+
 // Reads the whole script; the first bad line throws a ScriptError.
 std::vector<Command> ReadScript(std::string_view text);
 

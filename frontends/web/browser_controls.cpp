@@ -25,8 +25,9 @@ EM_JS(void, page_place, (const char* id, int left, int top, int width, int heigh
       { Module.place(UTF8ToString(id), left, top, width, height, fontPx, bold, gothic, colour); });
 EM_JS(void, page_show_error, (const char* text), { Module.showError(UTF8ToString(text)); });
 EM_JS(void, page_end, (), { Module.end(); });
-// The clock the page's timer keeps, which a test may stand still.
-EM_JS(double, page_now, (), { return performance.now(); });
+// The clock the page's timers keep, ms: the instant of the beat being run,
+// which may be past when beats missed are run late.
+EM_JS(double, page_now, (), { return Module.now(); });
 
 namespace movra::web {
 

@@ -26,7 +26,7 @@ follow();
 window.addEventListener('message', ({source, data}) => {
   if (source !== window.parent) return;
   if (data?.type === 'movra-drop') pond.drop(Number(data.column), Number(data.row));
-  else if (data?.type === 'movra-rain') pond.rain = Boolean(data.on);
+  else if (data?.type === 'movra-rain') pond.rain = data.on === true;
 });
 pond.addEventListener('movra-drop', ({detail: {column, row, source}}) =>
   window.parent.postMessage({type: 'movra-drop', column, row, source}, '*'));

@@ -78,9 +78,10 @@ export function createMenu({root, host, home, assets, onChoose}) {
     menu.style.top = `${Math.max(0, Math.min(y, viewHeight() - height))}px`;
     if (byKeyboard) items[0].focus();
   }
+  // The focus goes back to the pond if it was there.
   const close = () => {
     menu.hidden = true;
-    home.focus();
+    if (root.activeElement) home.focus();
   };
   // The arrows move the selection round the items; Enter and Space choose it.
   const focused = () => items.indexOf(root.activeElement);  // -1: none
@@ -94,26 +95,37 @@ export function createMenu({root, host, home, assets, onChoose}) {
     'Tab': () => {},
   };
 
-  // While the menu is open, a press elsewhere only closes it, as a popup menu
-  // takes the press that dismisses it.
-  for (const type of ['mousedown', 'touchstart']) {
-    document.addEventListener(type, (event) => {
-      if (menu.hidden || event.composedPath().includes(menu)) return;
-      close();
+  // The page's presses and keys while the menu is open, until signal aborts.
+  // The pond takes them only where the user gave it the focus: a menu that
+  // a recording or code opened leaves the page's own focus and keys alone.
+  function listen(signal) {
+    const focused = () => !menu.hidden && root.activeElement;
+    // A press elsewhere closes the menu; the press only closes it, as a popup
+    // menu takes the press that dismisses it.
+    for (const type of ['mousedown', 'touchstart']) {
+      document.addEventListener(type, (event) => {
+        if (menu.hidden || event.composedPath().includes(menu)) return;
+        if (focused()) {
+          event.stopPropagation();
+          event.preventDefault();
+        }
+        close();
+      }, {capture: true, passive: false, signal});
+    }
+    // While it is open the menu takes the keys, as a popup menu does.
+    document.addEventListener('keydown', (event) => {
+      if (!focused()) return;
       event.stopPropagation();
+      const item = items.find((i) => i.dataset.key === event.key.toLowerCase());
+      const action = item ? () => choose(item.dataset.command) : KEYS[event.key];
+      if (!action) return;
       event.preventDefault();
-    }, {capture: true, passive: false});
+      action();
+    }, {capture: true, signal});
+    window.addEventListener('resize', () => {
+      for (const [panel, name] of [[about, 'about'], [help, 'help']]) if (!panel.hidden) place(panel, name);
+    }, {signal});
   }
-  // While it is open the menu takes the keys, as a popup menu does.
-  document.addEventListener('keydown', (event) => {
-    if (menu.hidden) return;
-    event.stopPropagation();
-    const item = items.find((i) => i.dataset.key === event.key.toLowerCase());
-    const action = item ? () => choose(item.dataset.command) : KEYS[event.key];
-    if (!action) return;
-    event.preventDefault();
-    action();
-  }, {capture: true});
   menu.addEventListener('click', (event) => {
     const item = event.target.closest('[data-command]');
     if (item) choose(item.dataset.command);
@@ -173,11 +185,9 @@ export function createMenu({root, host, home, assets, onChoose}) {
   };
   ok.addEventListener('click', () => hide(about));
   for (const panel of [about, help]) panel.querySelector('.close').addEventListener('click', () => hide(panel));
-  window.addEventListener('resize', () => {
-    for (const [panel, name] of [[about, 'about'], [help, 'help']]) if (!panel.hidden) place(panel, name);
-  });
 
   return {
+    listen,
     open,
     showHelp,
     showAbout,

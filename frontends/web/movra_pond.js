@@ -4,8 +4,9 @@
 import createMovra from 'movra-core';
 import STYLE from 'movra-style';
 import {TEXTS} from 'movra-texts';
+import {makeGif, nextTask} from './gif.js';
 import {watchKeys} from './keys.js';
-import {MAX_SCRIPT_BYTES, decodeLink, isPlayLink} from './link.js';
+import {boundedText, decodeLink, isPlayLink} from './link.js';
 import {createMenu, make} from './menu.js';
 import {createPond} from './pond.js';
 import {watchPresses} from './presses.js';
@@ -13,6 +14,33 @@ import {createSession} from './session.js';
 
 const GIF_SCALE = 2;  // device pixels per pixel of the pond, as movra-replay --gif --scale 2
 const ROADS = ['pointer', 'key', 'rain', 'recording'];  // the form's roads of a press, in its order
+const READING_MS = 10;  // of a recording read at a time, between the page's frames
+const QUOTED = 60;  // characters of what a message names, at most
+
+// What a message names, cut short.
+const quoted = (text) => (text.length > QUOTED ? `${text.slice(0, QUOTED)}…` : text);
+const isCell = (n) => Number.isInteger(n) && n >= 1 && n <= 29;
+
+// A controller that aborts with the first of these signals that does
+// (AbortSignal.any is younger than the browsers the element runs in);
+// aborted itself, it stops listening to them.
+function either(...signals) {
+  const controller = new AbortController();
+  for (const signal of signals.filter(Boolean)) {
+    if (signal.aborted) controller.abort(signal.reason);
+    else signal.addEventListener('abort', () => controller.abort(signal.reason), {once: true, signal: controller.signal});
+  }
+  return controller;
+}
+
+// A fresh instance of the compiled form, with the page's functions: where the
+// page has no memory left for one, the instance's own failure would reach
+// nobody, and a small memory asked for first throws instead.
+async function instance(page) {
+  const module = await compiledForm(MovraPond.wasmUrl);
+  new WebAssembly.Memory({initial: 1});
+  return createMovra({...page, wasm: module});
+}
 
 // The compiled form, fetched and compiled once for every pond of the page:
 // compiled as it arrives, or once it has, where the server does not call it
@@ -41,7 +69,10 @@ const zoomOf = (value) => (/^[1-8]$/.test(value ?? '') ? Number(value) : 0);
 const seedOf = (value) => (/^\d{1,10}$/.test(value ?? '') && Number(value) <= 0xffffffff ? Number(value) : -1);
 
 // What one element keeps: its shadow root's parts, its compiled form once
-// started, and its session.
+// started, and its session. While in a page (here), it listens to the page
+// and runs its timers and downloads; taken out, it holds on to nothing of
+// the page's, so that a pond dropped is collected whole, and a pond put
+// back catches up.
 function createInside(element) {
   // The pond takes the focus for the element, and with it the keys.
   const root = element.attachShadow({mode: 'open', delegatesFocus: true});
@@ -62,6 +93,10 @@ function createInside(element) {
     ended: false,
     endError: null,  // the run-time error that ended the pond, if one did
     error: (message) => element.dispatchEvent(new CustomEvent('error', {detail: {message}})),
+    here: null,  // an AbortController while in a page
+    request: null,  // the play attribute's, while it is fetched or read
+    cut: false,  // the play attribute's download was cut short by leaving the page
+    reading: null,  // play()'s, while a recording is read
   };
   inside.ready = new Promise((resolve) => { inside.resolveReady = resolve; });
   inside.pond = createPond(canvas, {
@@ -69,6 +104,7 @@ function createInside(element) {
     onWake: () => tell('movra-wake'),
     // The first tick paints the calm pond: the frame after it shows it.
     onFirstTick: () => requestAnimationFrame(() => inside.resolveReady()),
+    present: () => inside.present(),
   });
   const pond = inside.pond;
   const menu = createMenu({root, host: element, home: canvas, assets: () => MovraPond.wasmUrl,
@@ -76,23 +112,56 @@ function createInside(element) {
   watchPresses(canvas, pond);
   watchKeys(canvas, pond.key);
 
-  new ResizeObserver(([entry]) => pond.setBox(entry.contentRect.width, entry.contentRect.height)).observe(element);
+  const sized = new ResizeObserver(([entry]) => pond.setBox(entry.contentRect.width, entry.contentRect.height));
   // Off screen or in a hidden tab the pond paints nothing; its model runs on.
   let onScreen = true;
-  const seen = () => pond.setSeen(onScreen && document.visibilityState === 'visible');
-  new IntersectionObserver(([entry]) => {
+  const seen = () => pond.setSeen(onScreen && element.ownerDocument.visibilityState === 'visible');
+  const shown = new IntersectionObserver(([entry]) => {
     onScreen = entry.isIntersecting;
-    seen();
-  }).observe(element);
-  document.addEventListener('visibilitychange', seen);
+    if (inside.present()) seen();
+  });
+
+  // Put in a page, or back in after a time out of it.
+  inside.arrive = () => {
+    if (inside.here) return;
+    inside.here = new AbortController();
+    const {signal} = inside.here;
+    menu.listen(signal);
+    pond.watch(signal);
+    element.ownerDocument.addEventListener('visibilitychange', seen, {signal});
+    sized.observe(element);
+    shown.observe(element);
+    pond.resume();
+    // A download cut short by the pond's leaving starts again.
+    const address = element.getAttribute('play');
+    if (inside.cut && address) inside.playAddress(address);
+  };
+  // Out of the page for good, or until put back: everything stops.
+  inside.leave = () => {
+    if (!inside.here) return;
+    inside.here.abort();
+    inside.here = null;
+    sized.disconnect();
+    shown.disconnect();
+    pond.suspend();
+    inside.cut = Boolean(inside.request);
+    inside.request?.abort();
+    inside.request = null;
+    inside.reading?.abort();
+  };
+  // In a page, and one still shown: a pond in a frame that was removed is
+  // connected to a document that has no window any more.
+  inside.present = () => {
+    if (element.isConnected && element.ownerDocument.defaultView) return true;
+    inside.leave();
+    return false;
+  };
 
   inside.start = async () => {
     // After the module that imported this one has run, which may set wasmUrl.
     await Promise.resolve();
-    const module = await compiledForm(MovraPond.wasmUrl);
-    inside.core = await createMovra({
+    inside.core = await instance({
       ...pond.controls,
-      wasm: module,
       popup(x, y, byKeyboard) {
         if (!element.hasAttribute('menu')) return;
         menu.open(...pond.clientPoint(x, y), byKeyboard);
@@ -122,6 +191,33 @@ function createInside(element) {
     if (address) await inside.playAddress(address);
   };
 
+  // Reads a recording between the page's frames and plays it, unless another
+  // comes first or the pond leaves; one that cannot be played is an error
+  // event. Returns whether it plays, or, for one longer than a moment's
+  // reading, will play once read.
+  inside.play = (text) => {
+    inside.reading?.abort();
+    const reading = inside.reading = new AbortController();
+    const read = inside.session.reader(text);
+    const failed = (error) => {
+      if (reading.signal.aborted) return false;
+      inside.error(error.message);
+      return false;
+    };
+    try {
+      if (read(READING_MS)) return true;
+    } catch (error) {
+      return failed(error);
+    }
+    (async () => {
+      do {
+        await nextTask();
+        reading.signal.throwIfAborted();
+      } while (!read(READING_MS));
+    })().catch(failed);
+    return true;
+  };
+
   // The rain as the attributes ask: a new seed starts the rain afresh.
   inside.setRain = () => {
     if (!inside.core) return;
@@ -129,21 +225,29 @@ function createInside(element) {
     if (element.hasAttribute('rain')) inside.core._movra_rain(true, seedOf(element.getAttribute('rain-seed')));
   };
 
-  // The play attribute: a recording's address, or a link's '#play=' data.
+  // The play attribute: a recording's address, or a link's '#play=' data,
+  // read no further than a recording may go; the one asked for last plays.
   inside.playAddress = async (address) => {
+    inside.cut = false;
+    inside.request?.abort();
+    const request = inside.request = new AbortController();
+    const {signal} = request;
     try {
       let text;
       if (isPlayLink(address)) {
         text = await decodeLink(address);
       } else {
-        const response = await fetch(new URL(address, document.baseURI));
+        const response = await fetch(new URL(address, element.ownerDocument.baseURI), {signal});
         if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-        text = await response.text();
-        if (text.length > MAX_SCRIPT_BYTES) throw new Error(`longer than ${MAX_SCRIPT_BYTES} bytes`);
+        text = await boundedText(response.body);
       }
+      signal.throwIfAborted();
+      inside.request = null;
       element.play(text);
     } catch (error) {
-      inside.error(`${address}: ${error.message}`);
+      if (!signal.aborted) inside.error(`${quoted(address)}: ${error.message}`);
+    } finally {
+      if (inside.request === request) inside.request = null;
     }
   };
   return inside;
@@ -162,16 +266,17 @@ export class MovraPond extends HTMLElement {
   connectedCallback() {
     const inside = insides.get(this);
     inside.pond.setZoom(zoomOf(this.getAttribute('zoom')));
-    inside.pond.resume();
+    inside.arrive();
     if (inside.started) return;
     inside.started = true;
-    inside.start().catch((error) => inside.error(error.message));
+    // A pond that cannot load stays calm, its presses and keys going nowhere.
+    inside.start().catch((error) => inside.error(quoted(error.message)));
   }
 
-  // Taken out of the page (not only moved within it), the pond's timers stop
-  // until it is put back.
+  // Taken out of the page (not only moved within it), the pond stops until
+  // it is put back.
   disconnectedCallback() {
-    setTimeout(() => this.isConnected || insides.get(this).pond.suspend());
+    setTimeout(() => insides.get(this).present());
   }
 
   attributeChangedCallback(name) {
@@ -206,7 +311,7 @@ export class MovraPond extends HTMLElement {
   // A drop on the cell (column, row), 1 to 29, as the keyboard's: whether a slot took it.
   drop(column, row) {
     const inside = insides.get(this);
-    if (!inside.core || inside.ended) return false;
+    if (!inside.core || inside.ended || !isCell(column) || !isCell(row)) return false;
     inside.source = 'code';
     try {
       return inside.core._movra_drop(column, row) === 1;
@@ -219,24 +324,25 @@ export class MovraPond extends HTMLElement {
   recording() { return insides.get(this).session?.text() ?? ''; }
 
   // Plays a recording on a fresh calm pond; one that cannot be played is an
-  // error event, and the pond goes on as it was. Returns whether it plays.
+  // error event, and the pond goes on as it was. Returns whether it plays
+  // (a long one read between frames: will play, unless an error event says).
   play(text) {
     const inside = insides.get(this);
-    if (!inside.session) return false;
-    try {
-      inside.session.play(String(text));
-      return true;
-    } catch (error) {
-      inside.error(error.message);
-      return false;
-    }
+    return Boolean(inside.session) && inside.play(String(text));
   }
 
-  // The session so far as an animated GIF, 100 ms a frame.
-  async gif() {
-    const {session} = insides.get(this);
-    if (!session) throw new Error('the pond has not started');
-    return session.gif(GIF_SCALE);
+  // The session so far as an animated GIF, 100 ms a frame, made between the
+  // page's frames until signal aborts or the pond leaves the page.
+  async gif({signal} = {}) {
+    const inside = insides.get(this);
+    if (!inside.session) throw new Error('the pond has not started');
+    const stop = either(signal, inside.here?.signal);
+    try {
+      stop.signal.throwIfAborted();
+      return await makeGif(await instance({}), inside.session.text(), GIF_SCALE, stop.signal);
+    } finally {
+      stop.abort();
+    }
   }
 }
 // The boolean attributes, reflected.

@@ -2,6 +2,7 @@
 // the session's recording, playing and GIF.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -16,6 +17,9 @@
 namespace {
 
 std::optional<movra::web::WebProgram> program;
+// The script movra_read reads a slice at a time, its lines counted so far.
+std::vector<movra::script::Command> reading;
+long long linesRead = 0;
 
 long long ScriptTicks(const std::vector<movra::script::Command>& script) {
     long long ticks = 0;  // may pass 2^31 where long has 32 bits
@@ -75,22 +79,40 @@ EMSCRIPTEN_KEEPALIVE void movra_resize(double density) { program->Resize(density
 // The session so far, UTF-8, valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* movra_recording() { return program->Recording().c_str(); }
 
-// Plays a script (size bytes of UTF-8) on a fresh program, once Movra has
-// not ended. Returns nullptr, or the reader's reason ("line N: ...") for a
-// bad script, which changes nothing: the caller frees it.
-EMSCRIPTEN_KEEPALIVE char* movra_play(const char* source, int size) {
-    std::vector<movra::script::Command> script;
+// Reads a script for movra_play a slice at a time, between the page's
+// frames: movra_read_start, then movra_read with each slice, whole lines of
+// UTF-8 (size bytes, each ended by '\n' but for the script's last). A slice
+// returns nullptr, or the reader's reason ("line N: ...") for a bad line or
+// one past the desktop's bound on commands, which the caller frees.
+EMSCRIPTEN_KEEPALIVE void movra_read_start() {
+    std::vector<movra::script::Command>().swap(reading);
+    linesRead = 0;
+}
+EMSCRIPTEN_KEEPALIVE char* movra_read(const char* source, int size) {
+    const std::string_view text(source, std::size_t(size));
     try {
-        script = movra::script::ReadScript(std::string_view(source, std::size_t(size)));
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            if (const auto command = movra::script::ParseLine(text.substr(start, end - start), ++linesRead))
+                movra::script::Gather(reading, *command, linesRead);
+            start = end + 1;
+        }
     } catch (const movra::script::ScriptError& error) {
+        movra_read_start();
         return strdup(error.what());
     }
-    if (program->form().Ended()) return nullptr;
-    const bool raining = program->Raining();
-    const std::optional<std::uint32_t> seed = program->rainSeed();
-    program.emplace(program->density(), &script);
-    program->SetRain(raining, seed);
     return nullptr;
+}
+
+// Plays the script read on a fresh program, once Movra has not ended.
+EMSCRIPTEN_KEEPALIVE void movra_play() {
+    if (!program->form().Ended()) {
+        const bool raining = program->Raining();
+        const std::optional<std::uint32_t> seed = program->rainSeed();
+        program.emplace(program->density(), &reading);
+        program->SetRain(raining, seed);
+    }
+    movra_read_start();
 }
 
 // For tests and the curious: how far the pond has run, and the colour drawn
@@ -101,12 +123,15 @@ EMSCRIPTEN_KEEPALIVE int movra_shown_colour(int col, int row) {
     return int(movra::RGB(0, 0, program->form().model().ShownGrid(col, row)));
 }
 
-// The GIF of the session so far at scale device pixels per logical pixel,
-// or nullptr when it has more than maxFrames ticks: movra_gif_frame adds its
-// frames one by one until it returns 0; then movra_gif_bytes and
-// movra_gif_size give the file, until movra_gif_close.
-EMSCRIPTEN_KEEPALIVE movra::web::SessionGif* movra_gif_open(double scale, int maxFrames) {
-    const auto script = movra::script::ReadScript(program->Recording());
+// The GIF of a recording (size bytes of UTF-8, as movra_recording gives it)
+// at scale device pixels per logical pixel, or nullptr when it has more than
+// maxFrames ticks: movra_gif_frame adds its frames one by one until it
+// returns 0, after each of which movra_gif_bytes and movra_gif_size give
+// the bytes it added, until movra_gif_close. It needs no program: a module
+// of its own makes it, and its memory goes with it.
+EMSCRIPTEN_KEEPALIVE movra::web::SessionGif* movra_gif_open(const char* recording, int size, double scale,
+                                                            int maxFrames) {
+    const auto script = movra::script::ReadScript(std::string_view(recording, std::size_t(size)));
     if (ScriptTicks(script) > maxFrames) return nullptr;
     return new movra::web::SessionGif(script, scale);
 }

@@ -1,6 +1,7 @@
 // The pond's canvas and timers under one compiled form: the rectangles it
 // fills, in device pixels, the timers it sets, and the presses and keys
 // handed to it, a press as the device pixel under the pointer.
+import {paintCalm} from './calm.js';
 
 export const POND_WIDTH = 120;  // the pond's inner area, logical pixels
 export const POND_HEIGHT = 119;
@@ -10,8 +11,9 @@ const TIMER1 = 0;  // the form's own timer; the rain's is 1
 const cssColour = (c) => `rgb(${c & 255}, ${(c >> 8) & 255}, ${(c >> 16) & 255})`;
 
 // onRest(), onWake(): the form's timer fell asleep, or woke; onFirstTick():
-// the form's timer ticked for the first time.
-export function createPond(canvas, {onRest, onWake, onFirstTick}) {
+// the form's timer ticked for the first time; present(): false once the
+// pond is no longer in a page, which its timers then leave alone.
+export function createPond(canvas, {onRest, onWake, onFirstTick, present}) {
   const context = canvas.getContext('2d');
   let core = null;
   let started = false;  // the form is loaded on the canvas
@@ -21,9 +23,15 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
   let scale = 0;  // device pixels per logical pixel, as the canvas was sized for
   let fittedRatio = 0;  // the device pixel ratio it was sized at
   let seen = true;  // an unseen pond paints nothing, and is painted afresh once seen
+  // The form's clock, whole ms: the instant of the beat being run, which is
+  // past when beats missed are run late, else the page's clock; never back.
+  let clock = 0;
+  let late = false;  // beats are being run at their own instants
+  const now = () => (late ? clock : (clock = Math.max(clock, Math.floor(performance.now()))));
 
   // Device pixels per logical pixel of the pond, as the canvas has them.
   const density = () => canvas.width / POND_WIDTH;
+  paintCalm(canvas, density());
 
   // The canvas's size and place in the box. With a zoom it is that many CSS
   // px per logical pixel, and gives the element its size; without, a whole
@@ -49,41 +57,51 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
     canvas.width = Math.round(POND_WIDTH * scale);
     canvas.height = Math.round(POND_HEIGHT * density());
     if (started) core._movra_resize(density());
+    else paintCalm(canvas, density());
   }
   // Zooming or moving to another screen changes the ratio. Checked on every
   // beat, as not every browser reports it as an event, and on the event where
   // there is one, as the timer sleeps while the pond is at rest.
-  function watchPixelRatio() {
+  // Until signal aborts.
+  function watchPixelRatio(signal) {
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
       fit();
-      watchPixelRatio();
-    }, {once: true});
+      watchPixelRatio(signal);
+    }, {once: true, signal});
   }
 
-  // Every beat of a timer comes to the form, a late one at once: a hidden
-  // tab's timers fire seldom, and a pond out of the page has none, but the
-  // pond's model keeps its time all the same.
-  function arm(id, timer) {
-    timer.handle = setInterval(() => {
-      if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
-      const due = Math.max(1, Math.floor((performance.now() - timer.start) / timer.intervalMs) - timer.beats);
-      // Until the form sets this timer afresh or kills it.
-      for (let beat = 0; beat < due && timers[id] === timer; ++beat) {
-        ++timer.beats;
+  // Every beat of every timer comes to the form at its own instant, in their
+  // order, a late one at once: a hidden tab's timers fire seldom, and a pond
+  // out of the page has none, but the pond's model keeps its time all the
+  // same, the rain's drops and the ripples' ticks as they would have come.
+  function runDue() {
+    if (!present()) return;
+    if ((window.devicePixelRatio || 1) !== fittedRatio) fit();
+    const until = Math.floor(performance.now());
+    for (;;) {
+      const id = timers.reduce((first, timer, i) => (timer && (first < 0 || timer.due < timers[first].due) ? i : first), -1);
+      if (id < 0 || timers[id].due > until) return;
+      clock = Math.max(clock, timers[id].due);
+      timers[id].due += timers[id].intervalMs;
+      late = true;
+      try {
         core._movra_timer(id);
-        if (id === TIMER1 && onFirstTick) {
-          onFirstTick();
-          onFirstTick = null;
-        }
+      } finally {
+        late = false;
       }
-    }, timer.intervalMs);
+      if (id === TIMER1 && onFirstTick) {
+        onFirstTick();
+        onFirstTick = null;
+      }
+    }
   }
+  const arm = (timer) => { timer.handle = setInterval(runDue, timer.intervalMs); };
   let suspended = false;
   function setTimer(id, intervalMs) {
     const wasRunning = timers[TIMER1];
     clearInterval(timers[id]?.handle);
-    timers[id] = {start: performance.now(), beats: 0, intervalMs};
-    if (!suspended) arm(id, timers[id]);
+    timers[id] = {due: now() + intervalMs, intervalMs};
+    if (!suspended) arm(timers[id]);
     if (id === TIMER1 && wasRunning === null) onWake();
   }
   function killTimer(id) {
@@ -102,13 +120,18 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
       },
       setTimer,
       killTimer,
+      now,
     },
     start(module) {
       core = module;
       fit();
       core._movra_start(density());
       started = true;
-      watchPixelRatio();
+    },
+    // While in a page: the ratio's changes, until signal aborts.
+    watch(signal) {
+      fit();
+      watchPixelRatio(signal);
     },
     // The box the pond is shown in, CSS px.
     setBox(width, height) {
@@ -128,7 +151,8 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
     resume() {
       if (!suspended) return;
       suspended = false;
-      timers.forEach((timer, id) => timer && arm(id, timer));
+      for (const timer of timers) if (timer) arm(timer);
+      if (started) runDue();
     },
     setSeen(now) {
       if (now === seen) return;
@@ -139,13 +163,12 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
     freeze() {
       for (const id of timers.keys()) clearInterval(timers[id]?.handle);
       timers.length = 0;
-      context.fillStyle = 'rgb(240, 240, 240)';
-      context.fillRect(0, 0, canvas.width, canvas.height);
-      context.fillStyle = 'rgb(0, 0, 200)';
-      context.fillRect(0, 0, Math.round(116 * density()), Math.round(116 * density()));
+      paintCalm(canvas, density());
     },
-    // The device pixel under the pointer; the form turns it into twips.
+    // The device pixel under the pointer; the form turns it into twips. Until
+    // the form is loaded, presses and keys go nowhere.
     pressAt(clientX, clientY, button) {
+      if (!started) return;
       const rect = canvas.getBoundingClientRect();
       const perCss = canvas.width / rect.width;  // the enlargement and the ratio both
       core._movra_press(button, Math.floor((clientX - rect.left) * perCss), Math.floor((clientY - rect.top) * perCss),
@@ -158,6 +181,6 @@ export function createPond(canvas, {onRest, onWake, onFirstTick}) {
       return [rect.left + (x / TWIPS_PER_PIXEL) * perPixel, rect.top + (y / TWIPS_PER_PIXEL) * perPixel];
     },
     // A key of the form's (see movra_key).
-    key(code, fast) { core._movra_key(code, fast); },
+    key(code, fast) { if (started) core._movra_key(code, fast); },
   };
 }

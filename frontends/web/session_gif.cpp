@@ -28,7 +28,7 @@ bool SessionGif::Next() {
         });
     }
     if (!added) encoder_.Finish();
-    bytes_ += encoder_.Take();
+    bytes_ = encoder_.Take();
     return added;
 }
 

@@ -22,7 +22,8 @@ public:
     // run-time error comes: the page's form ran these presses first, and
     // would have ended.
     bool Next();
-    // The file, once finished.
+    // The file's bytes that the last Next added: the page keeps them, and
+    // the module's memory holds no more than a frame's.
     const std::string& Bytes() const { return bytes_; }
 
 private:

@@ -20,13 +20,15 @@ const shots = process.env.MOVRA_SHOTS;  // a folder for the pictures, if set
 
 // Serves pages of the test's own, each with a policy that allows scripts,
 // styles, fetches, images and frames only from the element's origin, and the
-// compiling of its WebAssembly; files under folder, if given, as they are.
+// compiling of its WebAssembly; files under folder, if given, as they are;
+// a page that is a function answers as it likes.
 async function Host(pages, elementOrigin, folder = null) {
   const policy = `default-src 'none'; script-src ${elementOrigin} 'wasm-unsafe-eval'; style-src ${elementOrigin}; ` +
       `connect-src ${elementOrigin}; img-src ${elementOrigin}; frame-src ${elementOrigin}`;
   const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.html': 'text/html', '.png': 'image/png'};
   const server = http.createServer((request, response) => {
     const page = pages[request.url];
+    if (typeof page === 'function') return page(response);
     const file = folder && path.join(folder, path.normalize(request.url));
     if (page === undefined && !(file && fs.existsSync(file) && fs.statSync(file).isFile())) {
       response.writeHead(404).end();
@@ -215,6 +217,219 @@ test('embed.html in frames of another origin: rain from the fragment, a drop ask
     const rained = await Until(() => engine.evaluate(() => heard.find(([frame]) => frame === 'rain')));
     assert.equal(rained[1].source, 'rain');
     if (shots) await engine.screenshot(path.join(shots, 'frames.png'));
+  } finally {
+    await engine.close();
+    host.stop();
+    element.stop();
+  }
+});
+
+// Runs in the page: ponds made and removed one after another, each once
+// shown; how many were shown, and a registry that counts those collected.
+async function MakeAndRemove(count) {
+  window.collected = 0;
+  window.registry = new FinalizationRegistry(() => ++window.collected);
+  for (let i = 0; i < count; ++i) {
+    const pond = document.createElement('movra-pond');
+    document.body.append(pond);
+    registry.register(pond, i);
+    const shown = await Promise.race([pond.ready.then(() => true), new Promise((r) => setTimeout(r, 10000))]);
+    pond.remove();
+    if (!shown) return i;
+  }
+  return count;
+}
+
+// The presses of a recording, each with the tick it fell on, and its ticks.
+function Presses(recording) {
+  let ticks = 0;
+  const presses = [];
+  for (const [command, ...words] of recording.split('\n').map((line) => line.split(' '))) {
+    if (command === 'tick') ticks += Number(words[0] ?? 1);
+    else if (command === 'press') presses.push([ticks, words.join(' ')]);
+  }
+  return {presses, ticks};
+}
+
+test('ponds made and removed are collected; one put back catches up with the rain; one in a removed frame stops', async () => {
+  const element = await Serve();
+  const host = await Host({'/': `<!DOCTYPE html><meta charset="utf-8"><title>Lives</title>
+<script type="module" src="${element.url}movra-pond.js"></script><iframe></iframe>
+<movra-pond id="kept" rain rain-seed="7"></movra-pond><movra-pond id="out" rain rain-seed="7"></movra-pond>`},
+  new URL(element.url).origin);
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    // Out for three seconds and put back, the same drops on the same ticks.
+    await engine.evaluate(async () => {
+      const out = document.getElementById('out');
+      await out.ready;
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      out.remove();
+      await new Promise((resolve) => setTimeout(resolve, 3000));
+      document.body.append(out);
+    });
+    const [kept, out] = (await engine.evaluate(() => ['kept', 'out'].map((id) => document.getElementById(id).recording())))
+        .map(Presses);
+    const last = Math.min(kept.ticks, out.ticks) - 1;
+    const upTo = ({presses}) => presses.filter(([tick]) => tick <= last);
+    assert.ok(last > 35 && upTo(kept).length > 2, `${last} ticks`);
+    assert.deepEqual(upTo(out), upTo(kept));
+
+    // Moved into a frame that is then removed, the pond stops.
+    const frozen = await engine.evaluate(async () => {
+      const pond = document.getElementById('kept');
+      document.querySelector('iframe').contentDocument.body.append(pond);
+      document.querySelector('iframe').remove();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const ticks = pond.ticks;
+      await new Promise((resolve) => setTimeout(resolve, 500));
+      return [ticks, pond.ticks];
+    });
+    assert.equal(frozen[1], frozen[0]);
+
+    // Far more ponds than the page has memory for at once.
+    assert.equal(await engine.evaluate(MakeAndRemove, 200), 200);
+    await engine.evaluate(() => document.getElementById('out').remove());
+    const collected = await Until(async () => {
+      await engine.collectGarbage();
+      const count = await engine.evaluate(() => window.collected);
+      return count >= 190 && count;
+    });
+    assert.ok(collected >= 190, `${collected} of 200 collected`);
+  } finally {
+    await engine.close();
+    host.stop();
+    element.stop();
+  }
+});
+
+// Runs in the page: what work resolves to, and the longest time between two
+// frames while it ran, ms.
+async function LongestFrame(work) {
+  let longest = 0, last = performance.now(), running = true;
+  const frame = () => {
+    longest = Math.max(longest, performance.now() - last);
+    last = performance.now();
+    if (running) requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+  try {
+    return [await work(), longest];
+  } finally {
+    running = false;
+  }
+}
+
+test('input from outside stays in the pond: odd drops, an endless download, 50 MB to play, a long GIF', async () => {
+  const element = await Serve();
+  const origin = new URL(element.url).origin;
+  const host = await Host({
+    '/': `<!DOCTYPE html><meta charset="utf-8"><title>Bounds</title>
+<script type="module" src="${element.url}movra-pond.js"></script><movra-pond rain rain-seed="3"></movra-pond>`,
+  }, `${origin} http://localhost:*`);
+  const endless = http.createServer((request, response) => {
+    response.writeHead(200, {'Access-Control-Allow-Origin': '*'});
+    const more = () => response.destroyed || response.write('tick 1\n'.repeat(10000), () => setImmediate(more));
+    more();
+  });
+  const endlessPort = await FreePort();
+  await new Promise((resolve) => endless.listen(endlessPort, 'localhost', resolve));
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    await engine.evaluate(`window.LongestFrame = ${LongestFrame}`);
+    const told = await engine.evaluate(async (port) => {
+      const pond = document.querySelector('movra-pond');
+      await pond.ready;
+      const drops = [[0, 5], [30, 5], [2 ** 32 + 15, 15], ['15', 15], [15n, 15], [{valueOf: () => 15}, 15], [15.5, 15]]
+          .map(([column, row]) => pond.drop(column, row));
+      const error = new Promise((resolve) => pond.addEventListener('error', (event) => resolve(event.detail.message)));
+      pond.setAttribute('play', `http://localhost:${port}/${'x'.repeat(10000)}`);
+      return {drops, message: await error};
+    }, endlessPort);
+    assert.deepEqual(told.drops, [false, false, false, false, false, false, false]);
+    assert.match(told.message, /…: longer than 1048576 bytes$/);
+    assert.ok(told.message.length < 100, told.message);
+
+    // 50 MB read between frames, then played: the pond's ticks start afresh.
+    const [ticks, playing] = await engine.evaluate(async () => {
+      const pond = document.querySelector('movra-pond');
+      const text = `#${'x'.repeat(4000)}\n`.repeat(12500) + 'press 900 900 1\n';
+      while (pond.ticks < 10) await new Promise((resolve) => setTimeout(resolve, 20));
+      return LongestFrame(async () => {
+        pond.play(text);
+        while (pond.ticks > 5) await new Promise((resolve) => setTimeout(resolve, 20));
+        return pond.ticks;
+      });
+    });
+    assert.ok(ticks <= 5 && playing < 250, `${ticks} ticks, a frame of ${playing} ms`);
+
+    // Two thousand ticks on (the page's clock jumps), a GIF of them made
+    // between frames; another stopped by its signal.
+    const [gif, making] = await engine.evaluate(async () => {
+      const pond = document.querySelector('movra-pond');
+      const real = performance.now.bind(performance);
+      performance.now = () => real() + 200000;
+      while (pond.ticks < 2000) await new Promise((resolve) => setTimeout(resolve, 20));
+      const stopped = new AbortController();
+      const refused = pond.gif({signal: stopped.signal}).catch((error) => error.name);
+      setTimeout(() => stopped.abort(), 50);
+      return LongestFrame(async () => [(await pond.gif()).size, await refused]);
+    });
+    assert.ok(gif[0] > 50000 && gif[1] === 'AbortError' && making < 250, `${gif}, a frame of ${making} ms`);
+  } finally {
+    await engine.close();
+    host.stop();
+    element.stop();
+    endless.closeAllConnections();
+    endless.close();
+  }
+});
+
+test('a pond whose compiled form fails shows the calm pond the form shows and ignores input; a menu from a recording leaves the keys', async () => {
+  const element = await Serve();
+  const host = await Host({'/': `<!DOCTYPE html><meta charset="utf-8"><title>Failed</title>
+<script type="module" src="/start.js"></script><input id="field"><movra-pond id="failed" menu></movra-pond>`,
+  '/start.js': (response) => response.writeHead(200, {'Content-Type': 'text/javascript'}).end(`
+import {MovraPond} from '${element.url}movra-pond.js';
+MovraPond.wasmUrl = '${element.url}missing.wasm';
+document.getElementById('failed').addEventListener('error', (event) => { window.failedWith = event.detail.message; });`)}, `${new URL(element.url).origin} http://localhost:*`);
+  const engine = await Chromium(host.url);
+  try {
+    await engine.goto();
+    const message = await Until(() => engine.evaluate(() => window.failedWith));
+    const failed = await engine.evaluate(async (url) => {
+      const pond = document.getElementById('failed');
+      const canvas = pond.shadowRoot.querySelector('canvas');
+      canvas.dispatchEvent(new MouseEvent('mousedown', {button: 0, buttons: 1, clientX: 20, clientY: 20}));
+      canvas.dispatchEvent(new KeyboardEvent('keydown', {key: ' '}));
+      // The same pond on the form that loads, calm.
+      pond.constructor.wasmUrl = `${url}movra.wasm`;
+      const loaded = document.createElement('movra-pond');
+      loaded.setAttribute('menu', '');
+      document.body.append(loaded);
+      await loaded.ready;
+      const pixels = (p) => [...p.shadowRoot.querySelector('canvas').getContext('2d').getImageData(0, 0, 120, 119).data];
+      const [shown, calm] = [pixels(pond), pixels(loaded)];
+      return {dropped: pond.drop(5, 5), same: shown.every((value, i) => value === calm[i]), blue: shown.slice(0, 4),
+        errors: []};
+    }, element.url);
+    assert.match(message, /missing\.wasm: 404/);
+    assert.deepEqual([failed.dropped, failed.same, failed.blue], [false, true, [0, 0, 200, 255]]);
+    // Nothing thrown into the page: only the missing file's (and icon's) reports.
+    assert.deepEqual(failed.errors.filter((error) => !error.startsWith('Failed to load resource')), []);
+
+    // A recording's right press opens the menu; the host's field keeps its keys.
+    await engine.evaluate(() => {
+      document.querySelectorAll('movra-pond')[1].play('tick 2\npress 900 900 2\ntick 5\n');
+      document.getElementById('field').focus();
+    });
+    await Until(() => engine.evaluate(() => !document.querySelectorAll('movra-pond')[1].shadowRoot.getElementById('menu').hidden));
+    for (const key of 'hex') await engine.key(key);
+    const after = await engine.evaluate(() => [document.getElementById('field').value,
+      document.querySelectorAll('movra-pond')[1].drop(5, 5)]);
+    assert.deepEqual(after, ['hex', true]);
   } finally {
     await engine.close();
     host.stop();

@@ -23,6 +23,7 @@ async function Chromium(url) {
     click: (x, y, button) => browser.page.mouse.click(x, y, {button}),
     key: (key) => browser.page.keyboard.press(key),
     screenshot: (file) => browser.page.screenshot({path: file}),
+    collectGarbage: async () => (await browser.context.newCDPSession(browser.page)).send('HeapProfiler.collectGarbage'),
     close: () => browser.close(),
   };
 }

@@ -70,6 +70,7 @@ async function Fresh(density = 1) {
     showError(text) { page.error = text; },
     end() { page.ended = true; },
     dropped(...drop) { page.drops.push(drop.join(' ')); },
+    now: () => now,
   });
   core._movra_start(density);
   page.lines = [];
@@ -91,10 +92,13 @@ async function Fresh(density = 1) {
     const bytes = new TextEncoder().encode(script);
     const address = core._malloc(bytes.length || 1);
     core.HEAPU8.set(bytes, address);
-    const error = core._movra_play(address, bytes.length);
+    core._movra_read_start();
+    const error = core._movra_read(address, bytes.length);
     core._free(address);
+    if (error) return core.UTF8ToString(error);
+    core._movra_play();
     page.ticks = 0;
-    return error ? core.UTF8ToString(error) : null;
+    return null;
   };
   page.recording = () => core.UTF8ToString(core._movra_recording());
   return {core, page};
