@@ -1,5 +1,5 @@
 // <movra-pond>: the pond as an element of any page, on its own compiled form.
-// Attributes rain, rain-seed, zoom, menu and play; methods drop, recording,
+// Attributes rain, rain-seed, zoom, menu, play and wasm-url; methods drop, recording,
 // play and gif; events movra-drop, movra-rest, movra-wake, movra-end and error.
 import createMovra from 'movra-core';
 import STYLE from 'movra-style';
@@ -14,19 +14,27 @@ import {createSession} from './session.js';
 const GIF_SCALE = 2;  // device pixels per pixel of the pond, as movra-replay --gif --scale 2
 const ROADS = ['pointer', 'key', 'rain', 'recording'];  // the form's roads of a press, in its order
 
-// The compiled form, fetched and compiled once for every pond of the page:
-// compiled as it arrives, or once it has, where the server does not call it
-// application/wasm.
-let compiled = null;
+// The compiled form, fetched and compiled once for every pond of the page
+// that names the same address: compiled as it arrives, or once it has, where
+// the server does not call it application/wasm.
+const compiled = new Map();  // address -> promise of the compiled module
 function compiledForm(url) {
-  compiled ??= fetch(url).then((response) => {
-    if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
-    return WebAssembly.compileStreaming(response.clone())
-        .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
-  });
-  compiled.catch(() => { compiled = null; });  // a later pond tries again
-  return compiled;
+  if (!compiled.has(url)) {
+    const module = fetch(url).then((response) => {
+      if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+      return WebAssembly.compileStreaming(response.clone())
+          .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+    });
+    module.catch(() => compiled.delete(url));  // a later pond tries again
+    compiled.set(url, module);
+  }
+  return compiled.get(url);
 }
+
+// Where a pond fetches its compiled form: its wasm-url attribute, else
+// MovraPond.wasmUrl; a relative address is the document's, as a link's is.
+const wasmAddress = (element) =>
+  new URL(element.getAttribute('wasm-url') ?? MovraPond.wasmUrl, document.baseURI).href;
 
 let styleSheet = null;  // one for every pond
 function sharedStyle() {
@@ -71,7 +79,7 @@ function createInside(element) {
     onFirstTick: () => requestAnimationFrame(() => inside.resolveReady()),
   });
   const pond = inside.pond;
-  const menu = createMenu({root, host: element, home: canvas, assets: () => MovraPond.wasmUrl,
+  const menu = createMenu({root, host: element, home: canvas,
     onChoose: (item) => inside.core._movra_menu(item)});
   watchPresses(canvas, pond);
   watchKeys(canvas, pond.key);
@@ -87,9 +95,10 @@ function createInside(element) {
   document.addEventListener('visibilitychange', seen);
 
   inside.start = async () => {
-    // After the module that imported this one has run, which may set wasmUrl.
-    await Promise.resolve();
-    const module = await compiledForm(MovraPond.wasmUrl);
+    // After the script that imported this module has run, which may set
+    // wasmUrl, even after awaiting a dynamic import().
+    await new Promise((resolve) => setTimeout(resolve));
+    const module = await compiledForm(wasmAddress(element));
     inside.core = await createMovra({
       ...pond.controls,
       wasm: module,
@@ -151,7 +160,11 @@ function createInside(element) {
 
 const insides = new WeakMap();  // element -> what it keeps
 
-export class MovraPond extends HTMLElement {
+// Where there is no DOM (a server rendering the page), the class stands on a
+// bare base and no element is defined: importing the module does nothing.
+const ElementBase = globalThis.HTMLElement ?? class {};
+
+export class MovraPond extends ElementBase {
   static get observedAttributes() { return ['rain', 'rain-seed', 'zoom', 'play']; }
 
   constructor() {
@@ -246,11 +259,11 @@ for (const name of ['rain', 'menu']) {
     set(on) { this.toggleAttribute(name, Boolean(on)); },
   });
 }
-// Where the compiled form is fetched from: beside this module, unless set
-// before the first pond starts.
+// Where the compiled form is fetched from: beside this module (bundlers see
+// this expression and carry the file), unless set before the ponds start.
 MovraPond.wasmUrl = new URL('movra.wasm', import.meta.url).href;
 
-if (!customElements.get('movra-pond')) customElements.define('movra-pond', MovraPond);
+if (globalThis.customElements && !customElements.get('movra-pond')) customElements.define('movra-pond', MovraPond);
 export default MovraPond;
 // For the page around it, which makes and follows its links.
 export {decodeLink, encodeLink, isPlayLink, MAX_SCRIPT_BYTES} from './link.js';

@@ -1,7 +1,8 @@
 // <movra-pond> in a page of another origin, under a strict policy, in
 // Chromium, Firefox and WebKitGTK: two ponds, one dropped on from code, which
 // shows movra-replay's pond for its recording, one raining by itself. Then, in
-// Chromium, the npm package installed afresh, and embed.html in frames.
+// Chromium, the npm package installed afresh, in a React application built by
+// Vite, and embed.html in frames; and the package imported on a server.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -24,7 +25,7 @@ const shots = process.env.MOVRA_SHOTS;  // a folder for the pictures, if set
 async function Host(pages, elementOrigin, folder = null) {
   const policy = `default-src 'none'; script-src ${elementOrigin} 'wasm-unsafe-eval'; style-src ${elementOrigin}; ` +
       `connect-src ${elementOrigin}; img-src ${elementOrigin}; frame-src ${elementOrigin}`;
-  const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.html': 'text/html', '.png': 'image/png'};
+  const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.html': 'text/html'};
   const server = http.createServer((request, response) => {
     const page = pages[request.url];
     const file = folder && path.join(folder, path.normalize(request.url));
@@ -214,5 +215,100 @@ test('embed.html in frames of another origin: rain from the fragment, a drop ask
     await engine.close();
     host.stop();
     element.stop();
+  }
+});
+
+// The npm package installed into a copy of react_app/, beside this folder's
+// React and its types; its folder.
+function ReactApp() {
+  const [tarball] = fs.readdirSync(path.join(root, 'build/npm')).filter((name) => name.endsWith('.tgz'));
+  const app = path.join(work, 'react-app');
+  fs.cpSync(path.join(__dirname, 'react_app'), app, {recursive: true});
+  fs.writeFileSync(path.join(app, 'package.json'), '{"private": true}\n');
+  execFileSync('npm', ['install', '--no-audit', '--no-fund', '--offline', path.join(root, 'build/npm', tarball)],
+      {cwd: app, stdio: 'ignore'});
+  fs.mkdirSync(path.join(app, 'node_modules/@types'));
+  for (const name of ['react', 'react-dom', '@types/react', '@types/react-dom'])
+    fs.symlinkSync(path.join(__dirname, 'node_modules', name), path.join(app, 'node_modules', name));
+  return app;
+}
+const reactApp = ReactApp();
+
+test('on a server the package defines nothing and throws nothing, and React renders its tag as markup', () => {
+  const script = `const before = Object.getOwnPropertyNames(globalThis);
+const {MovraPond} = await import('movra-pond/react');
+const added = Object.getOwnPropertyNames(globalThis).filter((name) => !before.includes(name));
+const {createElement} = await import('react');
+const {renderToString} = await import('react-dom/server');
+const markup = renderToString(createElement('movra-pond', {rain: true, 'rain-seed': 7, zoom: 2}));
+console.log(JSON.stringify({added, elements: typeof customElements, markup, defined: typeof MovraPond}));`;
+  const output = execFileSync(process.execPath, ['--input-type=module', '-e', script], {cwd: reactApp, encoding: 'utf8'});
+  assert.deepEqual(JSON.parse(output), {added: [], elements: 'undefined',
+    markup: '<movra-pond rain="" rain-seed="7" zoom="2"></movra-pond>', defined: 'function'});
+});
+
+// Runs in the React page: the pond's menu item chosen, the panel it opened
+// once it shows what it holds (the help's heading in its colour, the logo's
+// middle pixel), and the errors so far.
+async function PanelOf(command) {
+  const pond = document.querySelector('movra-pond');
+  const root = pond.shadowRoot;
+  if (root.querySelector('#menu').hidden) {
+    root.querySelector('canvas').dispatchEvent(new KeyboardEvent('keydown', {key: 'F10', shiftKey: true, bubbles: true}));
+    root.querySelector(`#menu [data-command=${command}]`).click();
+  }
+  const shown = (id) => !root.getElementById(id).hidden;
+  if (command === 'help') {
+    const heading = root.querySelector('#help iframe').contentDocument?.querySelector('h1');
+    return shown('help') && heading && {text: heading.textContent, colour: getComputedStyle(heading).color, errors: []};
+  }
+  const [, , , alpha] = root.getElementById('image1').getContext('2d').getImageData(50, 50, 1, 1).data;
+  return shown('about') && alpha && {alpha, errors: []};
+}
+
+test('a React application built by Vite from the package: typed, whole in its bundle, a pond on a route left and entered again', async () => {
+  const tools = path.join(__dirname, 'node_modules');
+  execFileSync(process.execPath, [path.join(tools, 'typescript/bin/tsc'), '-p', reactApp], {encoding: 'utf8'});
+  execFileSync(process.execPath, [path.join(tools, 'vite/bin/vite.js'), 'build', '--logLevel', 'warn'], {cwd: reactApp});
+  // The wasm once, hashed; no help or picture beside it.
+  const dist = path.join(reactApp, 'dist');
+  const files = fs.readdirSync(path.join(dist, 'assets')).map((name) => path.extname(name)).sort();
+  assert.deepEqual(files, ['.js', '.wasm']);
+
+  // (An empty icon: the browser's request for one would be an error of the page's.)
+  const page = {'/': fs.readFileSync(path.join(dist, 'index.html'), 'utf8'), '/favicon.ico': ''};
+  const host = await Host(page, 'http://localhost:*', dist);
+  const engine = await Chromium(`${host.url}#pond`);
+  try {
+    await engine.goto();
+    const placed = await engine.evaluate(async () => {
+      await document.querySelector('movra-pond').ready;
+      return document.querySelector('movra-pond').drop(15, 15) && window.drops;
+    });
+    assert.deepEqual(placed, [{column: 15, row: 15, button: 1, source: 'code'}]);
+    // Under the page's strict policy, with nothing fetched for them.
+    const help = await Until(() => engine.evaluate(PanelOf, 'help'));
+    assert.deepEqual(help, {text: 'Movra ヘルプ', colour: 'rgb(16, 42, 128)', errors: []});
+    if (shots) await engine.screenshot(path.join(shots, 'react-help.png'));
+    await engine.evaluate(() => document.querySelector('movra-pond').shadowRoot.querySelector('#help .close').click());
+    const about = await Until(() => engine.evaluate(PanelOf, 'version'));
+    assert.deepEqual(about, {alpha: 255, errors: []});
+    if (shots) await engine.screenshot(path.join(shots, 'react-about.png'));
+
+    const again = await engine.evaluate(async () => {
+      location.hash = '#other';
+      while (document.querySelector('movra-pond')) await new Promise((resolve) => setTimeout(resolve, 10));
+      location.hash = '#pond';
+      while (!document.querySelector('movra-pond')) await new Promise((resolve) => setTimeout(resolve, 10));
+      const pond = document.querySelector('movra-pond');
+      await pond.ready;
+      return {placed: pond.drop(10, 20), errors: []};
+    });
+    assert.deepEqual(again, {placed: true, errors: []});
+    await Until(() => engine.evaluate(() => document.querySelector('movra-pond').ticks >= 8));
+    if (shots) await engine.screenshot(path.join(shots, 'react-route-again.png'));
+  } finally {
+    await engine.close();
+    host.stop();
   }
 });
