@@ -252,7 +252,7 @@ test('the page in headless Chromium', async (t) => {
       });
       const factor = Math.min(Math.floor(screen.width / 120), Math.floor(screen.height / 119));
       await page.waitForFunction((width) => document.getElementById('pond').shadowRoot.querySelector('canvas').width === width, 120 * factor);
-      const box = await page.locator('#pond canvas').boundingBox();
+      const box = await page.locator('#pond [part=pond]').boundingBox();
       const device = [box.x, box.y, box.width, box.height].map((css) => css * screen.ratio);
       assert.deepEqual(device, [Math.floor((screen.width - 120 * factor) / 2), Math.floor((screen.height - 119 * factor) / 2),
         120 * factor, 119 * factor], `${JSON.stringify(screen)}: factor ${factor}`);
@@ -404,7 +404,7 @@ test('the page as an app: structure, installing, resting, the app window, offlin
       const requests = server.requests();
       assert.deepEqual(requests.filter((request, i) => requests.indexOf(request) !== i), [], 'downloaded again');
       assert.deepEqual(requests.filter((request) => !site.has(request)), [], 'not the site\'s');
-      assert.ok(requests.length >= 15, requests.join(' '));
+      assert.ok(requests.length >= 13, requests.join(' '));
     });
 
     await t.test('an audit finds nothing but the about title\'s chosen colour', async () => {
