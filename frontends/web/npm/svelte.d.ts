@@ -6,8 +6,9 @@ import type {MovraPond, MovraPondAttributes, MovraPondEventHandlers} from './mov
 export * from './movra-pond.js';
 export {default} from './movra-pond.js';
 
+// Not play: Svelte sets a property where the element has one, and play is a method.
 declare module 'svelte/elements' {
   interface SvelteHTMLElements {
-    'movra-pond': HTMLAttributes<MovraPond> & MovraPondAttributes & MovraPondEventHandlers;
+    'movra-pond': HTMLAttributes<MovraPond> & Omit<MovraPondAttributes, 'play'> & MovraPondEventHandlers;
   }
 }

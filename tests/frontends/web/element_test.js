@@ -27,6 +27,8 @@ async function Host(pages, elementOrigin, folder = null) {
       `connect-src ${elementOrigin}; img-src ${elementOrigin}; frame-src ${elementOrigin}`;
   const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.html': 'text/html'};
   const server = http.createServer((request, response) => {
+    // No icon, and no error for the browser's asking for one.
+    if (request.url === '/favicon.ico') return response.writeHead(204).end();
     const page = pages[request.url];
     const file = folder && path.join(folder, path.normalize(request.url));
     if (page === undefined && !(file && fs.existsSync(file) && fs.statSync(file).isFile())) {
@@ -44,7 +46,7 @@ async function Host(pages, elementOrigin, folder = null) {
 
 const twoPonds = (element) => `<!DOCTYPE html><meta charset="utf-8"><title>Two ponds</title>
 <script type="module" src="${element}movra-pond.js"></script>
-<movra-pond id="a"></movra-pond> <movra-pond id="b" rain rain-seed="7" zoom="2"></movra-pond>`;
+<movra-pond id="a" menu></movra-pond> <movra-pond id="b" rain rain-seed="7" zoom="2"></movra-pond>`;
 
 // Runs in the host page: both ponds' events from now, their first frames, and a drop on the first.
 async function DropOnTheFirst() {
@@ -100,6 +102,10 @@ for (const [name, open] of [['Chromium', Chromium], ['Firefox', Firefox], ['WebK
       const file = path.join(work, `${name}.txt`);
       fs.writeFileSync(file, settled.recording);
       assert.deepEqual(settled.shown, ReplayPond(file).shown);
+      // The help and the about box from the module, under the page's policy.
+      assert.deepEqual(await Until(() => PanelIn(engine, 'help')), {text: 'Movra ヘルプ', colour: 'rgb(16, 42, 128)', errors: []});
+      await engine.evaluate(() => document.querySelector('movra-pond').shadowRoot.querySelector('#help .close').click());
+      assert.deepEqual(await Until(() => PanelIn(engine, 'version')), {alpha: 255, errors: []});
     } finally {
       await engine.close();
       host.stop();
@@ -265,6 +271,10 @@ async function PanelOf(command) {
   const [, , , alpha] = root.getElementById('image1').getContext('2d').getImageData(50, 50, 1, 1).data;
   return shown('about') && alpha && {alpha, errors: []};
 }
+// What the page answered, without the errors of the host's page: Firefox
+// refuses the page's own icon under the element's policy.
+const Own = (answer) => answer && {...answer, errors: answer.errors.filter((error) => !error.includes('favicon.ico'))};
+const PanelIn = async (engine, command) => Own(await engine.evaluate(PanelOf, command));
 
 test('a React application built by Vite from the package: typed, whole in its bundle, a pond on a route left and entered again', async () => {
   const tools = path.join(__dirname, 'node_modules');
@@ -275,9 +285,7 @@ test('a React application built by Vite from the package: typed, whole in its bu
   const files = fs.readdirSync(path.join(dist, 'assets')).map((name) => path.extname(name)).sort();
   assert.deepEqual(files, ['.js', '.wasm']);
 
-  // (An empty icon: the browser's request for one would be an error of the page's.)
-  const page = {'/': fs.readFileSync(path.join(dist, 'index.html'), 'utf8'), '/favicon.ico': ''};
-  const host = await Host(page, 'http://localhost:*', dist);
+  const host = await Host({'/': fs.readFileSync(path.join(dist, 'index.html'), 'utf8')}, 'http://localhost:*', dist);
   const engine = await Chromium(`${host.url}#pond`);
   try {
     await engine.goto();
@@ -287,15 +295,15 @@ test('a React application built by Vite from the package: typed, whole in its bu
     });
     assert.deepEqual(placed, [{column: 15, row: 15, button: 1, source: 'code'}]);
     // Under the page's strict policy, with nothing fetched for them.
-    const help = await Until(() => engine.evaluate(PanelOf, 'help'));
+    const help = await Until(() => PanelIn(engine, 'help'));
     assert.deepEqual(help, {text: 'Movra ヘルプ', colour: 'rgb(16, 42, 128)', errors: []});
     if (shots) await engine.screenshot(path.join(shots, 'react-help.png'));
     await engine.evaluate(() => document.querySelector('movra-pond').shadowRoot.querySelector('#help .close').click());
-    const about = await Until(() => engine.evaluate(PanelOf, 'version'));
+    const about = await Until(() => PanelIn(engine, 'version'));
     assert.deepEqual(about, {alpha: 255, errors: []});
     if (shots) await engine.screenshot(path.join(shots, 'react-about.png'));
 
-    const again = await engine.evaluate(async () => {
+    const again = Own(await engine.evaluate(async () => {
       location.hash = '#other';
       while (document.querySelector('movra-pond')) await new Promise((resolve) => setTimeout(resolve, 10));
       location.hash = '#pond';
@@ -303,7 +311,7 @@ test('a React application built by Vite from the package: typed, whole in its bu
       const pond = document.querySelector('movra-pond');
       await pond.ready;
       return {placed: pond.drop(10, 20), errors: []};
-    });
+    }));
     assert.deepEqual(again, {placed: true, errors: []});
     await Until(() => engine.evaluate(() => document.querySelector('movra-pond').ticks >= 8));
     if (shots) await engine.screenshot(path.join(shots, 'react-route-again.png'));
