@@ -166,7 +166,7 @@ test('a pond off screen paints nothing, once scrolled to shows its model, and ou
   }
 });
 
-test('the npm package, installed into a fresh folder, serves a pond from there', async () => {
+test('the npm package, installed into a fresh folder, serves a pond from there, its wasm from where the page names it', async () => {
   const [tarball] = fs.readdirSync(path.join(root, 'build/npm')).filter((name) => name.endsWith('.tgz'));
   const folder = path.join(work, 'npm');
   fs.mkdirSync(folder);
@@ -181,16 +181,35 @@ console.log(placed, MovraPond.wasmUrl);\n`);
   execFileSync(process.execPath, [require.resolve('typescript/bin/tsc'), '--noEmit', '--strict', '--module', 'nodenext',
     '--lib', 'es2022,dom', path.join(folder, 'use.ts')], {cwd: folder, encoding: 'utf8'});
 
-  const host = await Host({'/': twoPonds('/node_modules/movra-pond/')}, 'http://localhost:*', folder);
-  const engine = await Chromium(host.url);
-  try {
-    await engine.goto();
-    const dropped = await engine.evaluate(DropOnTheFirst);
-    assert.equal(dropped.placed, true);
-  } finally {
-    await engine.close();
-    host.stop();
+  // Then with the wasm moved away from the module, named relative to the
+  // page: by wasmUrl set after a dynamic import, and by the attribute.
+  const module = '/node_modules/movra-pond/movra-pond.js';
+  const pages = {'/': twoPonds('/node_modules/movra-pond/'),
+    '/late': `<!DOCTYPE html><title>Late</title><script type="module" src="/late.js"></script><movra-pond></movra-pond>`,
+    '/named': `<!DOCTYPE html><title>Named</title><script type="module" src="${module}"></script>
+<movra-pond wasm-url="wasm/movra.wasm"></movra-pond>`};
+  fs.writeFileSync(path.join(folder, 'late.js'),
+      `const {MovraPond} = await import('${module}');\nMovraPond.wasmUrl = 'wasm/movra.wasm';\n`);
+  const host = await Host(pages, 'http://localhost:*', folder);
+  for (const page of ['', 'late', 'named']) {
+    if (page === 'late') {
+      fs.mkdirSync(path.join(folder, 'wasm'));
+      fs.renameSync(path.join(folder, 'node_modules/movra-pond/movra.wasm'), path.join(folder, 'wasm/movra.wasm'));
+    }
+    const engine = await Chromium(host.url + page);
+    try {
+      await engine.goto();
+      const dropped = await engine.evaluate(async () => {
+        const pond = document.querySelector('movra-pond');
+        await Promise.race([pond.ready, new Promise((resolve) => setTimeout(resolve, 15000))]);
+        return pond.drop(17, 9);
+      });
+      assert.equal(dropped, true, page);
+    } finally {
+      await engine.close();
+    }
   }
+  host.stop();
 });
 
 test('embed.html in frames of another origin: rain from the fragment, a drop asked for by message', async () => {
