@@ -1,6 +1,7 @@
 // <movra-pond>: the pond as an element of any page, on its own compiled form.
-// Attributes rain, rain-seed, zoom, menu, play and wasm-url; methods drop, recording,
-// play and gif; events movra-drop, movra-rest, movra-wake, movra-end and error.
+// Attributes rain, rain-seed, zoom, menu, play and wasm-url; methods drop,
+// recording, play and gif; events movra-drop, movra-rest, movra-wake,
+// movra-end and error.
 import createMovra from 'movra-core';
 import STYLE from 'movra-style';
 import {TEXTS} from 'movra-texts';
@@ -30,6 +31,18 @@ function compiledForm(url) {
   }
   return compiled.get(url);
 }
+
+// Resolves after this task and the microtasks it queued (a dynamic import's
+// continuation among them): a message to itself, which no page's fake clock
+// holds back as it would a timer.
+const afterThisTask = () => new Promise((resolve) => {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => {
+    channel.port1.close();
+    resolve();
+  };
+  channel.port2.postMessage(null);
+});
 
 // Where a pond fetches its compiled form: its wasm-url attribute, else
 // MovraPond.wasmUrl; a relative address is the document's, as a link's is.
@@ -97,7 +110,7 @@ function createInside(element) {
   inside.start = async () => {
     // After the script that imported this module has run, which may set
     // wasmUrl, even after awaiting a dynamic import().
-    await new Promise((resolve) => setTimeout(resolve));
+    await afterThisTask();
     const module = await compiledForm(wasmAddress(element));
     inside.core = await createMovra({
       ...pond.controls,
