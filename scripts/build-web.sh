@@ -14,8 +14,9 @@ cmake --build build/wasm
 rm -rf build/web
 cp -r build/wasm/frontends/web/site build/web
 # The whole site, every file the service worker keeps on a first visit: at
-# most 104 KiB as stored, and what a compressing server sends (gzip -9, file
-# by file) beside it.
+# most 104 KiB as stored (the element carries the help and the logo, the logo
+# in base64, a third larger than its file), and what a compressing server
+# sends (gzip -9, file by file) beside it.
 limit=$((104 * 1024)) bytes=0 sent=0
 for file in build/web/*; do
     bytes=$((bytes + $(stat -c %s "$file")))

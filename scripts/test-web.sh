@@ -2,7 +2,8 @@
 # Builds the web version and tests it: the compiled core under Node.js against
 # movra-replay's traces, then the served page in headless Chromium, and its
 # recordings against movra-replay, the page in Firefox and WebKitGTK, and the
-# <movra-pond> element in pages of other origins, from npm and in frames.
+# <movra-pond> element in pages of other origins, from npm (on a server, and in
+# a React application that Vite builds) and in frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build-web.sh
@@ -22,6 +23,6 @@ echo "== web: recordings in the page against movra-replay"
 node session_test.js
 echo "== web: the page in Firefox and WebKitGTK"
 ../../with_xvfb.sh node engines_test.js
-echo "== web: the element in other pages, from npm, and in frames"
+echo "== web: the element in other pages, from npm, in React, and in frames"
 ../../with_xvfb.sh node element_test.js
 echo "Web tests passed."

@@ -52,7 +52,7 @@ void PageControls::Popup(float x, float y, bool byKeyboard) { page_popup(x, y, b
 // The page's live region has no place to show.
 void PageControls::Say(const std::string& text, const forms::TwipsRect&) { page_say(text.c_str()); }
 
-// The site serves Movra.hlp as help.html, which the browser shows as a page.
+// The element carries Movra.hlp, which the browser shows as a document in a frame.
 void PageControls::OpenHelp(const std::string&) { page_open_help(); }
 
 namespace {

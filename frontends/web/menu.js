@@ -1,6 +1,7 @@
 // The popup menu and the panels its commands open, the help and the about
 // box, made in the pond's shadow root.
 import {TEXTS} from 'movra-texts';
+import {drawLogoOn, showHelpIn} from './assets.js';
 
 // The items in the form's order: onChoose(index) is told which was chosen.
 const ITEMS = [['help', TEXTS.mnuHelp], ['version', TEXTS.mnuVersion], ['end', TEXTS.mnuEnd]];
@@ -50,9 +51,8 @@ function keepInside(panel, left, top) {
 
 // root: the shadow root; host: the element, whose box places the panels
 // unless its --movra-about-left and the like say where; home: what has the
-// focus again once the menu or a panel closes; assets(): an address in the
-// folder of the help document and the logo.
-export function createMenu({root, host, home, assets, onChoose}) {
+// focus again once the menu or a panel closes.
+export function createMenu({root, host, home, onChoose}) {
   const items = ITEMS.map(([command, caption]) => {
     const key = caption.split('&')[1][0];
     return make('div', {class: 'item', tabindex: -1, role: 'menuitem', 'data-command': command,
@@ -63,7 +63,7 @@ export function createMenu({root, host, home, assets, onChoose}) {
 
   const labels = TEXTS.labels.map((text, i) => make('div', {class: 'label', id: `label${i + 1}`}, text));
   const ok = make('button', {type: 'button', class: 'ok', id: 'about-ok'}, TEXTS.command1);
-  const logo = make('img', {id: 'image1', alt: ''});
+  const logo = make('canvas', {id: 'image1', width: 100, height: 100});  // the logo's own size
   const about = makePanel('about', TEXTS.aboutCaption,
       make('div', {class: 'client about-client'}, logo, ...labels, make('div', {id: 'line1'}), ok));
   const frame = make('iframe', {class: 'help-client', title: TEXTS.helpCaption});
@@ -146,14 +146,14 @@ export function createMenu({root, host, home, assets, onChoose}) {
   }
 
   function showHelp() {
-    if (!frame.getAttribute('src')) frame.src = new URL('help.html', assets()).href;
+    showHelpIn(frame);
     place(help, 'help');
     help.querySelector('.close').focus();
   }
 
   // One about box: asked for again while open, the same box comes forward.
   function showAbout() {
-    if (!logo.getAttribute('src')) logo.src = new URL('logo.png', assets()).href;
+    drawLogoOn(logo);
     place(about, 'about');
     fitLabels();
     ok.focus();

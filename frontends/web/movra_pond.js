@@ -1,6 +1,7 @@
 // <movra-pond>: the pond as an element of any page, on its own compiled form.
-// Attributes rain, rain-seed, zoom, menu and play; methods drop, recording,
-// play and gif; events movra-drop, movra-rest, movra-wake, movra-end and error.
+// Attributes rain, rain-seed, zoom, menu, play and wasm-url; methods drop,
+// recording, play and gif; events movra-drop, movra-rest, movra-wake,
+// movra-end and error.
 import createMovra from 'movra-core';
 import STYLE from 'movra-style';
 import {TEXTS} from 'movra-texts';
@@ -36,25 +37,45 @@ function either(...signals) {
 // A fresh instance of the compiled form, with the page's functions: where the
 // page has no memory left for one, the instance's own failure would reach
 // nobody, and a small memory asked for first throws instead.
-async function instance(page) {
-  const module = await compiledForm(MovraPond.wasmUrl);
+async function instance(url, page) {
+  const module = await compiledForm(url);
   new WebAssembly.Memory({initial: 1});
   return createMovra({...page, wasm: module});
 }
 
-// The compiled form, fetched and compiled once for every pond of the page:
-// compiled as it arrives, or once it has, where the server does not call it
-// application/wasm.
-let compiled = null;
+// The compiled form, fetched and compiled once for every pond of the page
+// that names the same address: compiled as it arrives, or once it has, where
+// the server does not call it application/wasm.
+const compiled = new Map();  // address -> promise of the compiled module
 function compiledForm(url) {
-  compiled ??= fetch(url).then((response) => {
-    if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
-    return WebAssembly.compileStreaming(response.clone())
-        .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
-  });
-  compiled.catch(() => { compiled = null; });  // a later pond tries again
-  return compiled;
+  if (!compiled.has(url)) {
+    const module = fetch(url).then((response) => {
+      if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+      return WebAssembly.compileStreaming(response.clone())
+          .catch(() => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+    });
+    module.catch(() => compiled.delete(url));  // a later pond tries again
+    compiled.set(url, module);
+  }
+  return compiled.get(url);
 }
+
+// Resolves after this task and the microtasks it queued (a dynamic import's
+// continuation among them): a message to itself, which no page's fake clock
+// holds back as it would a timer.
+const afterThisTask = () => new Promise((resolve) => {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => {
+    channel.port1.close();
+    resolve();
+  };
+  channel.port2.postMessage(null);
+});
+
+// Where a pond fetches its compiled form: its wasm-url attribute, else
+// MovraPond.wasmUrl; a relative address is the document's, as a link's is.
+const wasmAddress = (element) =>
+  new URL(element.getAttribute('wasm-url') ?? MovraPond.wasmUrl, document.baseURI).href;
 
 let styleSheet = null;  // one for every pond
 function sharedStyle() {
@@ -107,7 +128,7 @@ function createInside(element) {
     present: () => inside.present(),
   });
   const pond = inside.pond;
-  const menu = createMenu({root, host: element, home: canvas, assets: () => MovraPond.wasmUrl,
+  const menu = createMenu({root, host: element, home: canvas,
     onChoose: (item) => inside.core._movra_menu(item)});
   watchPresses(canvas, pond);
   watchKeys(canvas, pond.key);
@@ -158,9 +179,10 @@ function createInside(element) {
   };
 
   inside.start = async () => {
-    // After the module that imported this one has run, which may set wasmUrl.
-    await Promise.resolve();
-    inside.core = await instance({
+    // After the script that imported this module has run, which may set
+    // wasmUrl, even after awaiting a dynamic import().
+    await afterThisTask();
+    inside.core = await instance(wasmAddress(element), {
       ...pond.controls,
       popup(x, y, byKeyboard) {
         if (!element.hasAttribute('menu')) return;
@@ -255,7 +277,11 @@ function createInside(element) {
 
 const insides = new WeakMap();  // element -> what it keeps
 
-export class MovraPond extends HTMLElement {
+// Where there is no DOM (a server rendering the page), the class stands on a
+// bare base and no element is defined: importing the module does nothing.
+const ElementBase = globalThis.HTMLElement ?? class {};
+
+export class MovraPond extends ElementBase {
   static get observedAttributes() { return ['rain', 'rain-seed', 'zoom', 'play']; }
 
   constructor() {
@@ -352,11 +378,11 @@ for (const name of ['rain', 'menu']) {
     set(on) { this.toggleAttribute(name, Boolean(on)); },
   });
 }
-// Where the compiled form is fetched from: beside this module, unless set
-// before the first pond starts.
+// Where the compiled form is fetched from: beside this module (bundlers see
+// this expression and carry the file), unless set before the ponds start.
 MovraPond.wasmUrl = new URL('movra.wasm', import.meta.url).href;
 
-if (!customElements.get('movra-pond')) customElements.define('movra-pond', MovraPond);
+if (globalThis.customElements && !customElements.get('movra-pond')) customElements.define('movra-pond', MovraPond);
 export default MovraPond;
 // For the page around it, which makes and follows its links.
 export {decodeLink, encodeLink, isPlayLink, MAX_SCRIPT_BYTES} from './link.js';

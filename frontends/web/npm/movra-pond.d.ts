@@ -42,10 +42,24 @@ export interface MovraPondAttributes {
   'menu'?: boolean | '';
   /** The address of a recording to play once loaded, or a '#play=' link's fragment. */
   'play'?: string;
+  /** Where this pond fetches movra.wasm, relative to the document; read when the pond starts. */
+  'wasm-url'?: string;
+}
+
+/** The element's own events, as handlers named on + the event's type (React 19, Svelte 5). */
+export interface MovraPondEventHandlers {
+  'onmovra-drop'?: (event: CustomEvent<MovraDropDetail>) => void;
+  'onmovra-rest'?: (event: CustomEvent<null>) => void;
+  'onmovra-wake'?: (event: CustomEvent<null>) => void;
+  'onmovra-end'?: (event: CustomEvent<MovraEndDetail>) => void;
 }
 
 export declare class MovraPond extends HTMLElement {
-  /** Where the compiled form is fetched from; beside the module unless set before the first pond starts. */
+  /**
+   * Where the compiled form is fetched from, relative to the document: beside the module unless set
+   * before the ponds start (set just after an import, even a dynamic one, is in time). A pond's
+   * wasm-url attribute comes first.
+   */
   static wasmUrl: string;
 
   /** The rain attribute. */

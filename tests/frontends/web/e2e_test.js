@@ -404,7 +404,7 @@ test('the page as an app: structure, installing, resting, the app window, offlin
       const requests = server.requests();
       assert.deepEqual(requests.filter((request, i) => requests.indexOf(request) !== i), [], 'downloaded again');
       assert.deepEqual(requests.filter((request) => !site.has(request)), [], 'not the site\'s');
-      assert.ok(requests.length >= 15, requests.join(' '));
+      assert.ok(requests.length >= 13, requests.join(' '));
     });
 
     await t.test('an audit finds nothing but the about title\'s chosen colour', async () => {

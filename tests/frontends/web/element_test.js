@@ -1,7 +1,8 @@
 // <movra-pond> in a page of another origin, under a strict policy, in
 // Chromium, Firefox and WebKitGTK: two ponds, one dropped on from code, which
 // shows movra-replay's pond for its recording, one raining by itself. Then, in
-// Chromium, the npm package installed afresh, and embed.html in frames.
+// Chromium, the npm package installed afresh, in a React application built by
+// Vite, and embed.html in frames; and the package imported on a server.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -25,8 +26,10 @@ const shots = process.env.MOVRA_SHOTS;  // a folder for the pictures, if set
 async function Host(pages, elementOrigin, folder = null) {
   const policy = `default-src 'none'; script-src ${elementOrigin} 'wasm-unsafe-eval'; style-src ${elementOrigin}; ` +
       `connect-src ${elementOrigin}; img-src ${elementOrigin}; frame-src ${elementOrigin}`;
-  const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.html': 'text/html', '.png': 'image/png'};
+  const types = {'.js': 'text/javascript', '.wasm': 'application/wasm', '.html': 'text/html'};
   const server = http.createServer((request, response) => {
+    // No icon, and no error for the browser's asking for one.
+    if (request.url === '/favicon.ico') return response.writeHead(204).end();
     const page = pages[request.url];
     if (typeof page === 'function') return page(response);
     const file = folder && path.join(folder, path.normalize(request.url));
@@ -45,7 +48,7 @@ async function Host(pages, elementOrigin, folder = null) {
 
 const twoPonds = (element) => `<!DOCTYPE html><meta charset="utf-8"><title>Two ponds</title>
 <script type="module" src="${element}movra-pond.js"></script>
-<movra-pond id="a"></movra-pond> <movra-pond id="b" rain rain-seed="7" zoom="2"></movra-pond>`;
+<movra-pond id="a" menu></movra-pond> <movra-pond id="b" rain rain-seed="7" zoom="2"></movra-pond>`;
 
 // Runs in the host page: both ponds' events from now, their first frames, and a drop on the first.
 async function DropOnTheFirst() {
@@ -101,6 +104,10 @@ for (const [name, open] of [['Chromium', Chromium], ['Firefox', Firefox], ['WebK
       const file = path.join(work, `${name}.txt`);
       fs.writeFileSync(file, settled.recording);
       assert.deepEqual(settled.shown, ReplayPond(file).shown);
+      // The help and the about box from the module, under the page's policy.
+      assert.deepEqual(await Until(() => PanelIn(engine, 'help')), {text: 'Movra ヘルプ', colour: 'rgb(16, 42, 128)', errors: []});
+      await engine.evaluate(() => document.querySelector('movra-pond').shadowRoot.querySelector('#help .close').click());
+      assert.deepEqual(await Until(() => PanelIn(engine, 'version')), {alpha: 255, errors: []});
     } finally {
       await engine.close();
       host.stop();
@@ -166,7 +173,7 @@ test('a pond off screen paints nothing, once scrolled to shows its model, and ou
   }
 });
 
-test('the npm package, installed into a fresh folder, serves a pond from there', async () => {
+test('the npm package, installed into a fresh folder, serves a pond from there, its wasm from where the page names it', async () => {
   const [tarball] = fs.readdirSync(path.join(root, 'build/npm')).filter((name) => name.endsWith('.tgz'));
   const folder = path.join(work, 'npm');
   fs.mkdirSync(folder);
@@ -181,16 +188,35 @@ console.log(placed, MovraPond.wasmUrl);\n`);
   execFileSync(process.execPath, [require.resolve('typescript/bin/tsc'), '--noEmit', '--strict', '--module', 'nodenext',
     '--lib', 'es2022,dom', path.join(folder, 'use.ts')], {cwd: folder, encoding: 'utf8'});
 
-  const host = await Host({'/': twoPonds('/node_modules/movra-pond/')}, 'http://localhost:*', folder);
-  const engine = await Chromium(host.url);
-  try {
-    await engine.goto();
-    const dropped = await engine.evaluate(DropOnTheFirst);
-    assert.equal(dropped.placed, true);
-  } finally {
-    await engine.close();
-    host.stop();
+  // Then with the wasm moved away from the module, named relative to the
+  // page: by wasmUrl set after a dynamic import, and by the attribute.
+  const module = '/node_modules/movra-pond/movra-pond.js';
+  const pages = {'/': twoPonds('/node_modules/movra-pond/'),
+    '/late': `<!DOCTYPE html><title>Late</title><script type="module" src="/late.js"></script><movra-pond></movra-pond>`,
+    '/named': `<!DOCTYPE html><title>Named</title><script type="module" src="${module}"></script>
+<movra-pond wasm-url="wasm/movra.wasm"></movra-pond>`};
+  fs.writeFileSync(path.join(folder, 'late.js'),
+      `const {MovraPond} = await import('${module}');\nMovraPond.wasmUrl = 'wasm/movra.wasm';\n`);
+  const host = await Host(pages, 'http://localhost:*', folder);
+  for (const page of ['', 'late', 'named']) {
+    if (page === 'late') {
+      fs.mkdirSync(path.join(folder, 'wasm'));
+      fs.renameSync(path.join(folder, 'node_modules/movra-pond/movra.wasm'), path.join(folder, 'wasm/movra.wasm'));
+    }
+    const engine = await Chromium(host.url + page);
+    try {
+      await engine.goto();
+      const dropped = await engine.evaluate(async () => {
+        const pond = document.querySelector('movra-pond');
+        await Promise.race([pond.ready, new Promise((resolve) => setTimeout(resolve, 15000))]);
+        return pond.drop(17, 9);
+      });
+      assert.equal(dropped, true, page);
+    } finally {
+      await engine.close();
+    }
   }
+  host.stop();
 });
 
 test('embed.html in frames of another origin: rain from the fragment, a drop asked for by message', async () => {
@@ -434,5 +460,102 @@ document.getElementById('failed').addEventListener('error', (event) => { window.
     await engine.close();
     host.stop();
     element.stop();
+  }
+});
+
+// The npm package installed into a copy of react_app/, beside this folder's
+// React and its types; its folder.
+function ReactApp() {
+  const [tarball] = fs.readdirSync(path.join(root, 'build/npm')).filter((name) => name.endsWith('.tgz'));
+  const app = path.join(work, 'react-app');
+  fs.cpSync(path.join(__dirname, 'react_app'), app, {recursive: true});
+  fs.writeFileSync(path.join(app, 'package.json'), '{"private": true}\n');
+  execFileSync('npm', ['install', '--no-audit', '--no-fund', '--offline', path.join(root, 'build/npm', tarball)],
+      {cwd: app, stdio: 'ignore'});
+  fs.mkdirSync(path.join(app, 'node_modules/@types'));
+  for (const name of ['react', 'react-dom', '@types/react', '@types/react-dom'])
+    fs.symlinkSync(path.join(__dirname, 'node_modules', name), path.join(app, 'node_modules', name));
+  return app;
+}
+const reactApp = ReactApp();
+
+test('on a server the package defines nothing and throws nothing, and React renders its tag as markup', () => {
+  const script = `const before = Object.getOwnPropertyNames(globalThis);
+const {MovraPond} = await import('movra-pond/react');
+const added = Object.getOwnPropertyNames(globalThis).filter((name) => !before.includes(name));
+const {createElement} = await import('react');
+const {renderToString} = await import('react-dom/server');
+const markup = renderToString(createElement('movra-pond', {rain: true, 'rain-seed': 7, zoom: 2}));
+console.log(JSON.stringify({added, elements: typeof customElements, markup, defined: typeof MovraPond}));`;
+  const output = execFileSync(process.execPath, ['--input-type=module', '-e', script], {cwd: reactApp, encoding: 'utf8'});
+  assert.deepEqual(JSON.parse(output), {added: [], elements: 'undefined',
+    markup: '<movra-pond rain="" rain-seed="7" zoom="2"></movra-pond>', defined: 'function'});
+});
+
+// Runs in the React page: the pond's menu item chosen, the panel it opened
+// once it shows what it holds (the help's heading in its colour, the logo's
+// middle pixel), and the errors so far.
+async function PanelOf(command) {
+  const pond = document.querySelector('movra-pond');
+  const root = pond.shadowRoot;
+  if (root.querySelector('#menu').hidden) {
+    root.querySelector('canvas').dispatchEvent(new KeyboardEvent('keydown', {key: 'F10', shiftKey: true, bubbles: true}));
+    root.querySelector(`#menu [data-command=${command}]`).click();
+  }
+  const shown = (id) => !root.getElementById(id).hidden;
+  if (command === 'help') {
+    const heading = root.querySelector('#help iframe').contentDocument?.querySelector('h1');
+    return shown('help') && heading && {text: heading.textContent, colour: getComputedStyle(heading).color, errors: []};
+  }
+  const [, , , alpha] = root.getElementById('image1').getContext('2d').getImageData(50, 50, 1, 1).data;
+  return shown('about') && alpha && {alpha, errors: []};
+}
+// What the page answered, without the errors of the host's page: Firefox
+// refuses the page's own icon under the element's policy.
+const Own = (answer) => answer && {...answer, errors: answer.errors.filter((error) => !error.includes('favicon.ico'))};
+const PanelIn = async (engine, command) => Own(await engine.evaluate(PanelOf, command));
+
+test('a React application built by Vite from the package: typed, whole in its bundle, a pond on a route left and entered again', async () => {
+  const tools = path.join(__dirname, 'node_modules');
+  execFileSync(process.execPath, [path.join(tools, 'typescript/bin/tsc'), '-p', reactApp], {encoding: 'utf8'});
+  execFileSync(process.execPath, [path.join(tools, 'vite/bin/vite.js'), 'build', '--logLevel', 'warn'], {cwd: reactApp});
+  // The wasm once, hashed; no help or picture beside it.
+  const dist = path.join(reactApp, 'dist');
+  const files = fs.readdirSync(path.join(dist, 'assets')).map((name) => path.extname(name)).sort();
+  assert.deepEqual(files, ['.js', '.wasm']);
+
+  const host = await Host({'/': fs.readFileSync(path.join(dist, 'index.html'), 'utf8')}, 'http://localhost:*', dist);
+  const engine = await Chromium(`${host.url}#pond`);
+  try {
+    await engine.goto();
+    const placed = await engine.evaluate(async () => {
+      await document.querySelector('movra-pond').ready;
+      return document.querySelector('movra-pond').drop(15, 15) && window.drops;
+    });
+    assert.deepEqual(placed, [{column: 15, row: 15, button: 1, source: 'code'}]);
+    // Under the page's strict policy, with nothing fetched for them.
+    const help = await Until(() => PanelIn(engine, 'help'));
+    assert.deepEqual(help, {text: 'Movra ヘルプ', colour: 'rgb(16, 42, 128)', errors: []});
+    if (shots) await engine.screenshot(path.join(shots, 'react-help.png'));
+    await engine.evaluate(() => document.querySelector('movra-pond').shadowRoot.querySelector('#help .close').click());
+    const about = await Until(() => PanelIn(engine, 'version'));
+    assert.deepEqual(about, {alpha: 255, errors: []});
+    if (shots) await engine.screenshot(path.join(shots, 'react-about.png'));
+
+    const again = Own(await engine.evaluate(async () => {
+      location.hash = '#other';
+      while (document.querySelector('movra-pond')) await new Promise((resolve) => setTimeout(resolve, 10));
+      location.hash = '#pond';
+      while (!document.querySelector('movra-pond')) await new Promise((resolve) => setTimeout(resolve, 10));
+      const pond = document.querySelector('movra-pond');
+      await pond.ready;
+      return {placed: pond.drop(10, 20), errors: []};
+    }));
+    assert.deepEqual(again, {placed: true, errors: []});
+    await Until(() => engine.evaluate(() => document.querySelector('movra-pond').ticks >= 8));
+    if (shots) await engine.screenshot(path.join(shots, 'react-route-again.png'));
+  } finally {
+    await engine.close();
+    host.stop();
   }
 });
