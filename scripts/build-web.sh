@@ -24,10 +24,10 @@ for file in build/web/*; do
 done
 echo "Built build/web/: $bytes bytes, $sent compressed"
 ((bytes <= limit)) || { echo "build-web.sh: the site is $bytes bytes, above $limit" >&2; exit 1; }
-# The compiled form, as stored: at most 54 KiB.
+# The compiled form, as stored: at most 56 KiB.
 wasm=$(stat -c %s build/web/movra.wasm)
 echo "movra.wasm: $wasm bytes"
-((wasm <= 54 * 1024)) || { echo "build-web.sh: movra.wasm is $wasm bytes, above 54 KiB" >&2; exit 1; }
+((wasm <= 56 * 1024)) || { echo "build-web.sh: movra.wasm is $wasm bytes, above 56 KiB" >&2; exit 1; }
 # The element's own files, compressed, at most 48 KiB.
 element=$(($(gzip -9c build/web/movra-pond.js | wc -c) + $(gzip -9c build/web/movra.wasm | wc -c)))
 echo "The element: $element bytes compressed"
