@@ -207,6 +207,8 @@ console.log(placed, MovraPond.wasmUrl);\n`);
     try {
       await engine.goto();
       const dropped = await engine.evaluate(async () => {
+        // A module imported by another may define the element after the load.
+        await customElements.whenDefined('movra-pond');
         const pond = document.querySelector('movra-pond');
         await Promise.race([pond.ready, new Promise((resolve) => setTimeout(resolve, 15000))]);
         return pond.drop(17, 9);
