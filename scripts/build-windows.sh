@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows programs with MinGW-w64 into build/windows/: movra.exe,
 # the screen saver movra.scr, movra-replay.exe and the help file Movra.chm
-# beside them. Arguments go to CMake, such as -DMOVRA_MAKER=... for the about
+# beside them, with the languages' catalogues (de.mo, fr.mo, ...). Arguments go to CMake, such as -DMOVRA_MAKER=... for the about
 # box.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +11,7 @@ cmake -S . -B build/windows/cmake -G Ninja --no-warn-unused-cli --toolchain cmak
 cmake --build build/windows/cmake
 cp build/windows/cmake/frontends/win32/movra.exe build/windows/cmake/frontends/win32/movra.scr \
     build/windows/cmake/frontends/replay/movra-replay.exe \
-    build/windows/cmake/frontends/win32/Movra.chm build/windows/
+    build/windows/cmake/frontends/win32/Movra.chm build/windows/cmake/frontends/win32/*.mo build/windows/
 # Each program at most its size: one past it has pulled in something large
 # (the C++ streams, say); -Wl,-Map=FILE shows what it links.
 check_size() {

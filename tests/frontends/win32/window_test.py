@@ -69,16 +69,17 @@ class Wine:
         self.run("wine", "regedit", "/S", "Z:" + reg.name.replace("/", "\\"))
         os.unlink(reg.name)
 
-    def run(self, *command, check=True, timeout=60, **options):
-        return subprocess.run(command, env=self.env, check=check, capture_output=True, timeout=timeout, **options)
+    def run(self, *command, check=True, timeout=60, env=None, **options):
+        return subprocess.run(command, env=env or self.env, check=check, capture_output=True, timeout=timeout,
+                              **options)
 
     def set_dpi(self, dpi):
         self.run("wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                  "/d", str(dpi), "/f")
         self.run("wineserver", "-k", check=False)  # read again as the next program starts
 
-    def start(self, *arguments, program=MOVRA):
-        return subprocess.Popen(["wine", program, *arguments], env=self.env, stdout=subprocess.DEVNULL,
+    def start(self, *arguments, program=MOVRA, env=None):
+        return subprocess.Popen(["wine", program, *arguments], env=env or self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
 
     def stop(self, program):
@@ -505,6 +506,38 @@ class ScreenReaderTest(unittest.TestCase):
                                                      f"focus child 3 role 29 'drop, column 16, row 16' {at(16, 16)}",
                                                      f"focus child 4 role 29 'drop, column 16, row 16' {at(16, 16)}"])
         WINE.stop(program)
+
+
+class FrenchTest(unittest.TestCase):
+    def test_a_french_user_reads_the_menu_about_box_help_and_settings_box_in_french(self):
+        # Wine's user locale, as a French Windows user has it, in a prefix of
+        # its own: one made in Japanese keeps Japanese menu and dialog fonts.
+        prefix = os.path.join(BUILD, "wineprefix-fr")
+        french = dict(WINE.env, LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8", WINEPREFIX=prefix)
+        if not os.path.isdir(os.path.join(prefix, "drive_c")):
+            WINE.run("wineboot", "-i", env=french, timeout=180)
+        program = WINE.start(env=french)
+        window = WINE.wait_window(MAIN_CAPTION)
+        left, top = WindowTest.inner_area(self, window, 96)
+        WINE.open_menu(left + 60, top + 60)
+        WINE.screen("french-popup")
+        WINE.xdotool("key", "p")  # À &propos de Movra: Japanese has no item on P
+        about = WINE.wait_window("À propos de MovraVer0.61")
+        time.sleep(0.3)
+        WINE.screen("french-about")
+        # At least the design's width, grown where its French texts need it.
+        self.assertGreaterEqual(WINE.geometry(about)[2], px(4965, 96))
+        program.kill()
+        program.wait()
+        help_text = WINE.run("wine", MOVRA, "--help", env=french, timeout=30).stdout.decode()
+        self.assertIn("Affiche cette aide et quitte.", help_text)
+        self.assertIn("--lang <CODE>           Affiche les textes dans la langue CODE\xa0: de, en, es,", help_text)
+        # An explicit choice: the settings box in French whatever the locale.
+        saver = WINE.start("--lang", "fr", "/c", program=SAVER)
+        WINE.wait_window("Paramètres de l’écran de veille Movra")
+        WINE.screen("french-settings")
+        WINE.stop(saver)
+        WINE.run("wineserver", "-k", env=french, check=False)
 
 
 class ScreenSaverTest(unittest.TestCase):
