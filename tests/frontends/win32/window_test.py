@@ -224,7 +224,9 @@ class CommandLineTest(unittest.TestCase):
     def test_help_and_version_are_the_linux_texts(self):
         for option in ("--help", "--version"):
             windows = WINE.run("wine", MOVRA, option, timeout=30).stdout
-            linux = subprocess.run([os.path.join(LINUX, "frontends", "qt", "movra"), option], capture_output=True).stdout
+            # Both in the Japanese user's language.
+            linux = subprocess.run([os.path.join(LINUX, "frontends", "qt", "movra"), option], env=WINE.env,
+                                   capture_output=True).stdout
             self.assertEqual(windows, linux, option)
 
 
@@ -489,9 +491,9 @@ class ScreenReaderTest(unittest.TestCase):
         probe = subprocess.Popen(["wine", SCREEN_READER_PROBE], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                  env=WINE.env)
         self.assertEqual(probe.stdout.readline().decode().strip(),
-                         "pond role 24 'Movra pond', 'Arrow keys move the cursor; Space or Enter drops a ripple; "
-                         "Shift+F10 opens the menu; Ctrl+plus and Ctrl+minus zoom; F11 full screen.', "
-                         "state 100004, 0 children")  # a table, focusable and focused
+                         "pond role 24 'Movraの池', '矢印キーでカーソルを動かし、スペースかEnterで波紋を落とします。"
+                         "Shift+F10でメニューを開き、Ctrl+プラスとCtrl+マイナスで拡大・縮小、F11で全画面表示です。', "
+                         "state 100004, 0 children")  # a table, focusable and focused; in Japanese, the user's
         self.assertEqual(probe.stdout.readline().strip(), b"listening")
         for key in ("Right", "Down", "space", "space"):
             WINE.xdotool("key", key)
@@ -501,10 +503,10 @@ class ScreenReaderTest(unittest.TestCase):
         # that a second drop on a cell is said as the first was; each is the
         # square of 4 pixels where the cursor is drawn.
         at = lambda column, row: f"at {left + 4 * (column - 1)},{top + 4 * (row - 1)} 4x4"
-        self.assertEqual(out.decode().splitlines(), [f"focus child 1 role 29 'column 16, row 15' {at(16, 15)}",
-                                                     f"focus child 2 role 29 'column 16, row 16' {at(16, 16)}",
-                                                     f"focus child 3 role 29 'drop, column 16, row 16' {at(16, 16)}",
-                                                     f"focus child 4 role 29 'drop, column 16, row 16' {at(16, 16)}"])
+        self.assertEqual(out.decode().splitlines(), [f"focus child 1 role 29 '16列目、15行目' {at(16, 15)}",
+                                                     f"focus child 2 role 29 '16列目、16行目' {at(16, 16)}",
+                                                     f"focus child 3 role 29 '波紋、16列目、16行目' {at(16, 16)}",
+                                                     f"focus child 4 role 29 '波紋、16列目、16行目' {at(16, 16)}"])
         WINE.stop(program)
 
 
