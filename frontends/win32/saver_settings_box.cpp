@@ -58,7 +58,8 @@ void Fit(HWND box) {
     std::wstring fit(256, L'\0');
     SendMessageW(combo, CB_GETLBTEXT, 0, LPARAM(fit.data()));
     fit.resize(fit.find(L'\0'));
-    const int comboWider = Shortfall(box, combo, fit, GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 4);
+    const int arrow = GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE) + 4;  // and the text's margins
+    const int comboWider = Shortfall(box, combo, fit, arrow);
     Resize(box, GetDlgItem(box, DropsId), shift, 0);
     Resize(box, range, shift, rangeWider);
     Resize(box, combo, shift, comboWider);
