@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Windows programs with MinGW-w64 into build/windows/: movra.exe,
 # the screen saver movra.scr, movra-replay.exe and the help file Movra.chm
-# beside them. Arguments go to CMake, such as -DMOVRA_MAKER=... for the about
+# beside them, with the languages' catalogues (de.mo, fr.mo, ...) and helps
+# (Movra.de.chm, ...). Arguments go to CMake, such as -DMOVRA_MAKER=... for the about
 # box.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +12,7 @@ cmake -S . -B build/windows/cmake -G Ninja --no-warn-unused-cli --toolchain cmak
 cmake --build build/windows/cmake
 cp build/windows/cmake/frontends/win32/movra.exe build/windows/cmake/frontends/win32/movra.scr \
     build/windows/cmake/frontends/replay/movra-replay.exe \
-    build/windows/cmake/frontends/win32/Movra.chm build/windows/
+    build/windows/cmake/frontends/win32/*.chm build/windows/cmake/frontends/win32/*.mo build/windows/
 # Each program at most its size: one past it has pulled in something large
 # (the C++ streams, say); -Wl,-Map=FILE shows what it links.
 check_size() {
@@ -28,8 +29,10 @@ check_size() {
 version=$(x86_64-w64-mingw32-g++-win32 -dumpversion)
 newer=0
 ((${version%%[.-]*} <= 12)) || newer=$((24 * 1024))
-check_size build/windows/movra.exe $((192 * 1024 + newer))
+# The window's own texts in its user's language (choosing it, reading its
+# catalogue, the boxes grown to a translation) take 13 KB of it.
+check_size build/windows/movra.exe $((204 * 1024 + newer))
 check_size build/windows/movra.scr $((192 * 1024 + newer))
-check_size build/windows/movra-replay.exe $((224 * 1024 + newer))
+check_size build/windows/movra-replay.exe $((228 * 1024 + newer))
 scripts/package-windows.sh build/windows
 echo "Built build/windows/movra.exe, movra.scr, movra-replay.exe and Movra.chm"

@@ -18,8 +18,11 @@ if $everything; then
     # npm, and Debian's npm package conflicts with it.
     command -v node >/dev/null || wanted+=(nodejs)
     command -v npm >/dev/null || wanted+=(npm)
-    # Wine shows Japanese texts only in a Japanese locale.
-    locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$' || locale_missing=true
+    # Wine shows Japanese texts only in a Japanese locale; a French one is a
+    # Windows user's language in the tests.
+    for locale in ja_JP fr_FR; do
+        locale -a 2>/dev/null | grep -qi "^$locale\.utf-\?8$" || locale_missing=true
+    done
 fi
 missing=()
 for package in "${wanted[@]}"; do
@@ -41,7 +44,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 $build_deps_met || apt_get build-dep ./
 if $locale_missing; then
-    $sudo sed -i 's/^# *ja_JP.UTF-8/ja_JP.UTF-8/' /etc/locale.gen
-    grep -q '^ja_JP.UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    for locale in ja_JP fr_FR; do
+        $sudo sed -i "s/^# *$locale.UTF-8/$locale.UTF-8/" /etc/locale.gen
+        grep -q "^$locale.UTF-8" /etc/locale.gen || echo "$locale.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    done
     $sudo locale-gen
 fi

@@ -15,14 +15,18 @@ epoch=$(dpkg-parsechangelog -STimestamp)
 IFS=. read -r major minor <<<"$version"
 top=movra-$version
 # In this order in the zip; the installer puts them in the same places.
-files=(movra.exe movra.scr movra-replay.exe Movra.chm README.txt LICENSE.txt examples/rain.txt examples/ten-at-once.txt)
+# Each language's catalogue and help: de.mo, Movra.de.chm, ...
+languages=()
+for file in "$build"/*.mo "$build"/Movra.*.chm; do languages+=("$(basename "$file")"); done
+files=(movra.exe movra.scr movra-replay.exe Movra.chm "${languages[@]}" README.txt LICENSE.txt examples/rain.txt
+    examples/ten-at-once.txt)
 
 package=$out/package
 stage=$package/$top
 rm -rf "$package"
 mkdir -p "$stage/examples"
 install -m 755 "$build/movra.exe" "$build/movra.scr" "$build/movra-replay.exe" "$stage/"
-install -m 644 "$build/Movra.chm" "$stage/"
+install -m 644 "$build/Movra.chm" "${languages[@]/#/$build/}" "$stage/"
 # Windows users read these in Notepad: CRLF. The recordings stay as they are.
 sed 's/$/\r/' packaging/windows/README.txt >"$stage/README.txt"
 sed 's/$/\r/' LICENSE >"$stage/LICENSE.txt"

@@ -20,7 +20,7 @@
 #include "frontends/replay/standard_output.h"
 #include "core/cli/standard_options.h"
 #include "core/language/language_choice.h"
-#include "po/built_in_catalogues.h"
+#include "frontends/replay/user_catalogue.h"
 #include "resources/texts.h"
 
 namespace {
@@ -60,7 +60,7 @@ HelpPage Help(const language::Catalogue& texts) {
          {{"scale"}, "N", "Enlarge images N times, 1 to 16 (default 1)."},
          {{"trace"}, "", "With --png or --gif, print the trace too (left out otherwise)."},
          {{"rain"}, "", "Let drops fall by themselves, as the window's --rain does; each is printed as 'press X Y 1' after the lines of the tick it follows."},
-         Translated(RainSeedOption, texts, "OptRainSeed"), LangOption(texts, language::BuiltInNames())},
+         Translated(RainSeedOption, texts, "OptRainSeed"), LangOption(texts, CatalogueNames())},
         {{"SCRIPT", "The script file; standard input if absent or '-'."}},
         "More: the manual page movra-replay(6); in Movra's source, docs/recording.md.\n"};
 }
@@ -185,7 +185,7 @@ int Run(const Options& options, bool named) {
 }
 
 int Main(const std::vector<std::string>& words) {
-    const language::Catalogue texts = language::CatalogueFromEnvironment(language::LangArgument(words));
+    const language::Catalogue texts = UserCatalogue(language::LangArgument(words));
     const HelpPage help = Help(texts);
     Arguments arguments;
     try {

@@ -59,6 +59,27 @@ HFONT NewFont(const forms::Font& font, int dpi) {
                        DEFAULT_PITCH | FF_DONTCARE, InstalledFace(font.face).c_str());
 }
 
+HFONT NewInterfaceFont(const forms::Font& font, int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(dpi));
+    LOGFONTW face = metrics.lfMessageFont;
+    face.lfHeight = FontHeight(font.points, dpi);
+    face.lfWidth = 0;
+    face.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    return CreateFontIndirectW(&face);
+}
+
+int TextWidth(HFONT font, const std::wstring& text) {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    return int(extent.cx);
+}
+
 int LineHeight(HFONT font) {
     HDC dc = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(dc, font);
@@ -70,17 +91,12 @@ int LineHeight(HFONT font) {
 }
 
 HFONT FitWidth(HFONT font, const std::wstring& text, int width) {
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, font);
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &extent);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    if (extent.cx <= width) return font;
+    const int extent = TextWidth(font, text);
+    if (extent <= width) return font;
     LOGFONTW smaller{};
     GetObjectW(font, sizeof smaller, &smaller);
     // Rounded towards zero: a pixel less rather than one too many.
-    smaller.lfHeight = smaller.lfHeight * width / extent.cx;
+    smaller.lfHeight = smaller.lfHeight * width / extent;
     DeleteObject(font);
     return CreateFontIndirectW(&smaller);
 }

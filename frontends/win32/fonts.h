@@ -16,6 +16,13 @@ namespace movra::win32 {
 // installed. A Japanese face in any case, rather than the system's default.
 HFONT NewFont(const forms::Font& font, int dpi);
 
+// The platform's interface font (the one message boxes use) in the design's
+// size and weight, at dpi: for the texts of languages other than the design's.
+HFONT NewInterfaceFont(const forms::Font& font, int dpi);
+
+// The width of text in the font, in pixels.
+int TextWidth(HFONT font, const std::wstring& text);
+
 // The height of a line of text in the font, in pixels.
 int LineHeight(HFONT font);
 

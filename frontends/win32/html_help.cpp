@@ -25,7 +25,7 @@ void HtmlHelp::OpenHelp(const std::string& path) {
     if (!library) return;
     const auto htmlHelp =
         reinterpret_cast<HtmlHelpFunction>(reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpW")));
-    if (htmlHelp) htmlHelp(owner_, CompiledHelp(path).c_str(), HH_DISPLAY_TOPIC, 0);
+    if (htmlHelp) htmlHelp(owner_, CompiledHelp(texts_.Localized(path)).c_str(), HH_DISPLAY_TOPIC, 0);
 }
 
 }  // namespace movra::win32

@@ -5,20 +5,23 @@
 
 #include <string>
 
+#include "core/language/catalogue.h"
 #include "forms/controls.h"
 
 namespace movra::win32 {
 
 // The form asks for the design's help file, AppDir + "Movra.hlp"; what ships
 // beside the program is its compiled HTML Help, Movra.chm, which this opens in
-// its place. A missing file is the viewer's to report.
+// its place, in the language of texts: Movra.fr.chm in French. A missing file
+// is the viewer's to report.
 class HtmlHelp : public forms::HelpViewer {
 public:
-    explicit HtmlHelp(HWND owner) : owner_(owner) {}
+    HtmlHelp(HWND owner, const language::Catalogue& texts) : owner_(owner), texts_(texts) {}
     void OpenHelp(const std::string& path) override;
 
 private:
     HWND owner_;
+    const language::Catalogue& texts_;
 };
 
 }  // namespace movra::win32

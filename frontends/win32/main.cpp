@@ -11,12 +11,15 @@
 #include "core/cli/exit_status.h"
 #include "core/cli/messages.h"
 #include "core/cli/movra_command_line.h"
+#include "core/cli/standard_options.h"
+#include "core/language/language_choice.h"
 #include "forms/player.h"
 #include "forms/rain.h"
 #include "forms/record_file.h"
 #include "forms/recorder.h"
 #include "frontends/win32/console.h"
 #include "frontends/win32/movra_window.h"
+#include "frontends/win32/user_language.h"
 #include "frontends/win32/win32_runtime.h"
 #include "frontends/win32/window_timer.h"
 
@@ -33,10 +36,11 @@ struct CommandLine {
 };
 
 // Help, version, or a bad command line: said before any window opens.
-CommandLine ReadCommandLine() {
+CommandLine ReadCommandLine(const movra::language::Texts& texts) {
     std::string out, err;
-    movra::cli::MovraCommandLine decided =
-        movra::cli::ReadMovraCommandLine(movra::win32::CommandLineWords(), {}, out, err);
+    movra::cli::MovraCommandLine decided = movra::cli::ReadMovraCommandLine(
+        movra::win32::CommandLineWords(), {movra::cli::LangOption(texts, movra::win32::CatalogueNames())}, out,
+        err, texts);
     CommandLine commandLine{decided.exitStatus, std::nullopt, std::move(decided.play), decided.zoom,
                             decided.fullScreen, std::nullopt,
                             decided.dropsPerMinute.value_or(movra::forms::DefaultDropsPerMinute)};
@@ -48,7 +52,7 @@ CommandLine ReadCommandLine() {
         commandLine.record.emplace(
             *decided.record, [](const std::string& message) { movra::win32::Tell("", message); }, reason);
         if (reason) {
-            err += movra::cli::CannotWrite("movra", *decided.record, reason);
+            err += movra::cli::CannotWrite("movra", *decided.record, reason, texts);
             commandLine.exitStatus = movra::cli::UsageStatus;
         }
     }
@@ -59,10 +63,13 @@ CommandLine ReadCommandLine() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) try {
-    CommandLine commandLine = ReadCommandLine();
+    // The language first, so that the help and the refusals are in it too.
+    const movra::language::Catalogue texts =
+        movra::win32::UserCatalogue(movra::language::LangArgument(movra::win32::CommandLineWords()));
+    CommandLine commandLine = ReadCommandLine(texts);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
     movra::win32::Win32Runtime runtime;
-    movra::win32::MovraWindow window(runtime, commandLine.zoom);
+    movra::win32::MovraWindow window(runtime, commandLine.zoom, texts);
     movra::forms::FrmMovra& form = window.form();
     form.Load();
     if (form.Ended()) return EXIT_FAILURE;  // loading failed and has said so

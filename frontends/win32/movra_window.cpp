@@ -28,30 +28,33 @@ HWND NewWindow(MovraWindow* window) {
                            0, nullptr, nullptr, instance, window);
 }
 
-HMENU NewMnuFile() {
+HMENU NewMnuFile(const language::Texts& words) {
     HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING, MnuHelpId, Wide(texts::MnuHelp).c_str());
-    AppendMenuW(menu, MF_STRING, MnuVersionId, Wide(texts::MnuVersion).c_str());
+    AppendMenuW(menu, MF_STRING, MnuHelpId, Wide(words.Text("MnuHelp", texts::MnuHelp)).c_str());
+    AppendMenuW(menu, MF_STRING, MnuVersionId, Wide(words.Text("MnuVersion", texts::MnuVersion)).c_str());
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);  // MnuCap1
-    AppendMenuW(menu, MF_STRING, MnuEndId, Wide(texts::MnuEnd).c_str());
+    // Windows's word: Exit, where Linux desktops say Quit.
+    AppendMenuW(menu, MF_STRING, MnuEndId, Wide(words.Text("MnuEnd", texts::MnuEnd)).c_str());
     return menu;
 }
 
 }  // namespace
 
-MovraWindow::MovraWindow(Win32Runtime& runtime, int zoom)
+MovraWindow::MovraWindow(Win32Runtime& runtime, int zoom, const language::Catalogue& words)
     : runtime_(runtime),
       hwnd_(NewWindow(this)),
       zoomNotices_([](const std::string& message) { Tell("", message); }),
       Picture1(
-          hwnd_, Wide(texts::PondName), Wide(texts::PondDescription),
+          hwnd_, Wide(words.Text("PondName", texts::PondName)),
+          Wide(words.Text("PondDescription", texts::PondDescription)),
           [this](int button, float x, float y) { form_.Picture1_Event(button, x, y); },
           [this](UINT key) { return Key(key); }),
       Timer1([this] { form_.Timer1_Event(); }),
-      MnuFile(NewMnuFile()),
-      help_(hwnd_),
-      version_(runtime),
-      form_({Picture1, Timer1, *this, help_, version_, runtime}) {
+      MnuFile(NewMnuFile(words)),
+      help_(hwnd_, words),
+      version_(runtime, forms::FrmVersionIn(words)),
+      form_({Picture1, Timer1, *this, help_, version_, runtime}),
+      announcer_(form_, Picture1, words) {
     runtime_.Opened(hwnd_);
     zoom_ = zoomNotices_.StartFactor(zoom, StoredZoom(), [this](int factor) { return Fits(factor); });
     Layout();

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "core/language/catalogue.h"
 #include "forms/announcer.h"
 #include "forms/frm_movra.h"
 #include "forms/zoom.h"
@@ -23,7 +24,8 @@ public:
     // Creates the window and its controls, then the form on them, zoom times
     // the design's size (0: the zoom the user chose last), or as much of that
     // as the monitor's work area takes.
-    MovraWindow(Win32Runtime& runtime, int zoom);
+    // Its texts are in the language of texts, which must outlast it.
+    MovraWindow(Win32Runtime& runtime, int zoom, const language::Catalogue& texts);
     ~MovraWindow() override;
     MovraWindow(const MovraWindow&) = delete;
     MovraWindow& operator=(const MovraWindow&) = delete;
@@ -66,7 +68,7 @@ private:
     HtmlHelp help_;
     VersionBox version_;
     forms::FrmMovra form_;  // after its controls
-    forms::Announcer announcer_{form_, Picture1};
+    forms::Announcer announcer_;
 };
 
 }  // namespace movra::win32

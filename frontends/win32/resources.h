@@ -7,3 +7,6 @@
 #define SettingsBoxId 3
 #define DropsId 100
 #define ZoomId 101
+#define DropsLabelId 102
+#define RangeLabelId 103
+#define ZoomLabelId 104

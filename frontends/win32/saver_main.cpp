@@ -2,6 +2,7 @@
 // (/s), in the settings' preview (/p HWND), and its settings box (/c).
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
@@ -13,6 +14,8 @@
 #include "frontends/win32/saver_settings_box.h"
 #include "frontends/win32/saver_window.h"
 #include "frontends/win32/text.h"
+#include "frontends/win32/user_language.h"
+#include "core/language/language_choice.h"
 #include "frontends/win32/win32_runtime.h"
 #include "resources/texts.h"
 
@@ -25,8 +28,10 @@ struct Mode {
     HWND window;
 };
 
-Mode ReadMode() {
-    const std::vector<std::string> words = movra::win32::CommandLineWords();
+Mode ReadMode(std::vector<std::string> words) {
+    // --lang CODE, for the settings box, before what Windows asks for.
+    if (!words.empty() && words[0].starts_with("--lang"))
+        words.erase(words.begin(), words.begin() + std::min<std::size_t>(words.size(), words[0] == "--lang" ? 2 : 1));
     Mode mode{'c', nullptr};
     if (words.empty() || words[0].size() < 2 || (words[0][0] != '/' && words[0][0] != '-')) return mode;
     mode.letter = char(std::tolower(static_cast<unsigned char>(words[0][1])));
@@ -53,12 +58,14 @@ int Run(movra::win32::Win32Runtime& runtime, HWND preview) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    const Mode mode = ReadMode();
+    const std::vector<std::string> words = movra::win32::CommandLineWords();
+    const Mode mode = ReadMode(words);
     movra::win32::Win32Runtime runtime;
     switch (mode.letter) {
     case 's': return Run(runtime, nullptr);
     case 'p': return IsWindow(mode.window) ? Run(runtime, mode.window) : EXIT_FAILURE;
     }
-    movra::win32::ShowSaverSettings(mode.window);
+    movra::win32::ShowSaverSettings(mode.window,
+                                    movra::win32::UserCatalogue(movra::language::LangArgument(words)));
     return EXIT_SUCCESS;
 }

@@ -4,9 +4,13 @@
 
 #include <windows.h>
 
+#include "core/language/catalogue.h"
+
 namespace movra::win32 {
 
 // Modal over owner (the Screen Saver Settings dialog, or nothing).
-void ShowSaverSettings(HWND owner);
+// In the language of texts, each label as wide as its text needs and the box
+// wider where they need it.
+void ShowSaverSettings(HWND owner, const language::Catalogue& texts);
 
 }  // namespace movra::win32

@@ -39,7 +39,7 @@ void VersionBox::Load() {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterWindowClass(L"MovraFrmVersion", Route<VersionBox>, nullptr, nullptr);
     background_ = CreateSolidBrush(Design.background);
-    hwnd_ = CreateWindowExW(ExStyle, L"MovraFrmVersion", Wide(Design.caption).c_str(), Style, CW_USEDEFAULT,
+    hwnd_ = CreateWindowExW(ExStyle, L"MovraFrmVersion", Wide(texts_.caption).c_str(), Style, CW_USEDEFAULT,
                             CW_USEDEFAULT, 0, 0, runtime_.Owner(), nullptr, instance, this);
     runtime_.Opened(hwnd_);
     dpi_ = int(GetDpiForWindow(hwnd_));
@@ -50,17 +50,26 @@ void VersionBox::Load() {
     // One line each, as the design sets them: a text a little too wide for
     // its frame is cut at the right rather than wrapped out of sight.
     constexpr DWORD LabelStyle = SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-    for (const forms::DesignedControl* label :
-         {&Design.Label1, &Design.Label2, &Design.Label3, &Design.Label4, &Design.Label5})
-        NewControl(L"STATIC", *label, LabelStyle);
-    Command1 = NewControl(L"BUTTON", Design.Command1, BS_PUSHBUTTON | WS_TABSTOP, Command1Id);
+    const std::vector<HWND> labels = {NewControl(L"STATIC", Design.Label1, Design.Label1.text, LabelStyle),
+                                      NewControl(L"STATIC", Design.Label2, texts_.Label2, LabelStyle),
+                                      NewControl(L"STATIC", Design.Label3, texts_.Label3, LabelStyle),
+                                      NewControl(L"STATIC", Design.Label4, texts_.Label4, LabelStyle),
+                                      NewControl(L"STATIC", Design.Label5, texts_.Label5, LabelStyle)};
+    Command1 = NewControl(L"BUTTON", Design.Command1, texts_.Command1, BS_PUSHBUTTON | WS_TABSTOP, Command1Id);
+    // The design's texts fit its frames; a translation's are measured.
+    if (!texts_.designFonts) FitTexts(labels);
     logo_ = HBITMAP(LoadImageW(instance, MAKEINTRESOURCEW(LogoId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
-HWND VersionBox::NewControl(const wchar_t* windowClass, const forms::DesignedControl& control, DWORD style, int id) {
-    const std::wstring text = Wide(control.text);
+HFONT VersionBox::NewControlFont(const forms::Font& font) const {
+    return texts_.designFonts ? NewFont(font, dpi_) : NewInterfaceFont(font, dpi_);
+}
+
+HWND VersionBox::NewControl(const wchar_t* windowClass, const forms::DesignedControl& control,
+                            const std::string& utf8, DWORD style, int id) {
+    const std::wstring text = Wide(utf8);
     RECT at = Pixels(control.at, dpi_);
-    HFONT font = NewFont(*control.font.face ? control.font : Design.font, dpi_);
+    HFONT font = NewControlFont(*control.font.face ? control.font : Design.font);
     if (&control == &Design.Label1) font = FitWidth(font, text, at.right - at.left);  // the title fits its frame
     fonts_.push_back(font);
     // Labels' frames shorter than a line of their font (the contact lines')
@@ -73,6 +82,43 @@ HWND VersionBox::NewControl(const wchar_t* windowClass, const forms::DesignedCon
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(control.colour));  // for WM_CTLCOLORSTATIC
     return window;
+}
+
+void VersionBox::FitTexts(const std::vector<HWND>& labels) {
+    const auto place = [this](HWND control) {
+        RECT at;
+        GetWindowRect(control, &at);
+        MapWindowPoints(HWND_DESKTOP, hwnd_, reinterpret_cast<POINT*>(&at), 2);
+        return at;
+    };
+    const auto text = [](HWND control) {
+        std::wstring text(std::size_t(GetWindowTextLengthW(control)), L'\0');
+        GetWindowTextW(control, text.data(), int(text.size()) + 1);
+        return text;
+    };
+    const auto font = [](HWND control) { return HFONT(SendMessageW(control, WM_GETFONT, 0, 0)); };
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    const int margin = TwipsToPixels(Design.width - Design.Label5.at.left - Design.Label5.at.width, dpi_);
+    int right = client.right - margin;
+    for (HWND label : labels) {
+        const RECT at = place(label);
+        const int width = std::max(int(at.right - at.left), TextWidth(font(label), text(label)) + 1);
+        SetWindowPos(label, nullptr, 0, 0, width, at.bottom - at.top, SWP_NOMOVE | SWP_NOZORDER);
+        right = std::max(right, int(at.left) + width);
+    }
+    // The button grows to the left, keeping its right edge.
+    RECT button = place(Command1);
+    const int needed = TextWidth(font(Command1), text(Command1)) + 2 * LineHeight(font(Command1));
+    if (needed > button.right - button.left) button.left = button.right - needed;
+    grown_ = right + margin - client.right;
+    if (grown_ < 0) grown_ = 0;
+    SetWindowPos(Command1, nullptr, button.left + grown_, button.top, button.right - button.left,
+                 button.bottom - button.top, SWP_NOZORDER);
+    RECT window;
+    GetWindowRect(hwnd_, &window);
+    SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left + grown_, window.bottom - window.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void VersionBox::Paint(HDC dc) const {
@@ -91,6 +137,7 @@ void VersionBox::Paint(HDC dc) const {
     // Line1: a rule so many pixels wide across from its left, top.
     RECT line = Pixels(Design.Line1.at, dpi_);
     line.bottom = line.top + Design.Line1WidthPixels;
+    line.right += grown_;
     FillRect(dc, &line, HBRUSH(GetStockObject(BLACK_BRUSH)));
 }
 
@@ -100,6 +147,7 @@ void VersionBox::Unloaded() {
     DeleteObject(logo_);
     DeleteObject(background_);
     hwnd_ = Command1 = nullptr;
+    grown_ = 0;
 }
 
 LRESULT VersionBox::Handle(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/controls.h"
@@ -17,7 +19,8 @@ namespace movra::win32 {
 // loads afresh.
 class VersionBox : public forms::AboutBox {
 public:
-    explicit VersionBox(Win32Runtime& runtime) : runtime_(runtime) {}
+    // In the language of texts.
+    VersionBox(Win32Runtime& runtime, forms::FrmVersionTexts texts) : runtime_(runtime), texts_(std::move(texts)) {}
     ~VersionBox() override;
     VersionBox(const VersionBox&) = delete;
     VersionBox& operator=(const VersionBox&) = delete;
@@ -31,18 +34,24 @@ public:
 
 private:
     void Load();
-    HWND NewControl(const wchar_t* windowClass, const forms::DesignedControl& control, DWORD style, int id = 0);
+    HWND NewControl(const wchar_t* windowClass, const forms::DesignedControl& control, const std::string& text,
+                    DWORD style, int id = 0);
+    HFONT NewControlFont(const forms::Font& font) const;
+    // A translation's labels widened to their texts, the button to its own,
+    // and the box by as much as they need.
+    void FitTexts(const std::vector<HWND>& labels);
     void Paint(HDC dc) const;
     void Unloaded();
 
     Win32Runtime& runtime_;
+    const forms::FrmVersionTexts texts_;
     HWND hwnd_ = nullptr;
+    int grown_ = 0;  // pixels wider than the design, for a translation
     int dpi_ = 96;
     HWND Command1 = nullptr;
     HBITMAP logo_ = nullptr;  // Image1's picture
     HBRUSH background_ = nullptr;
     std::vector<HFONT> fonts_;  // the controls'
-
 };
 
 }  // namespace movra::win32

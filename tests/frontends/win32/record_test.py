@@ -139,7 +139,9 @@ class RecordAndPlayTest(unittest.TestCase):
             missing = windows_path(os.path.join(work, "no", "such.txt"))
             # The same file by another spelling: only the file system can tell.
             kept_again = windows_path(os.path.join(work, ".", "KEPT.TXT"))
-            cases = ((["--record", missing], f"movra: cannot write {missing}: No such file or directory\n"),
+            # A file the recording cannot go into is refused in the Japanese
+            # user's language.
+            cases = ((["--record", missing], f"movra: {missing} に書けません: No such file or directory\n"),
                      (["--record", windows_path(kept), "--play", windows_path(bad)], None),
                      (["--play", windows_path(japanese)], f"movra: {windows_path(japanese)}:2: unknown command 'jump'\n"),
                      (["--play", windows_path(work)], f"movra: cannot read {windows_path(work)}: Is a directory\n"),

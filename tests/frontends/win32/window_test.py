@@ -69,16 +69,17 @@ class Wine:
         self.run("wine", "regedit", "/S", "Z:" + reg.name.replace("/", "\\"))
         os.unlink(reg.name)
 
-    def run(self, *command, check=True, timeout=60, **options):
-        return subprocess.run(command, env=self.env, check=check, capture_output=True, timeout=timeout, **options)
+    def run(self, *command, check=True, timeout=60, env=None, **options):
+        return subprocess.run(command, env=env or self.env, check=check, capture_output=True, timeout=timeout,
+                              **options)
 
     def set_dpi(self, dpi):
         self.run("wine", "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
                  "/d", str(dpi), "/f")
         self.run("wineserver", "-k", check=False)  # read again as the next program starts
 
-    def start(self, *arguments, program=MOVRA):
-        return subprocess.Popen(["wine", program, *arguments], env=self.env, stdout=subprocess.DEVNULL,
+    def start(self, *arguments, program=MOVRA, env=None):
+        return subprocess.Popen(["wine", program, *arguments], env=env or self.env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
 
     def stop(self, program):
@@ -223,7 +224,9 @@ class CommandLineTest(unittest.TestCase):
     def test_help_and_version_are_the_linux_texts(self):
         for option in ("--help", "--version"):
             windows = WINE.run("wine", MOVRA, option, timeout=30).stdout
-            linux = subprocess.run([os.path.join(LINUX, "frontends", "qt", "movra"), option], capture_output=True).stdout
+            # Both in the Japanese user's language.
+            linux = subprocess.run([os.path.join(LINUX, "frontends", "qt", "movra"), option], env=WINE.env,
+                                   capture_output=True).stdout
             self.assertEqual(windows, linux, option)
 
 
@@ -488,9 +491,9 @@ class ScreenReaderTest(unittest.TestCase):
         probe = subprocess.Popen(["wine", SCREEN_READER_PROBE], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                  env=WINE.env)
         self.assertEqual(probe.stdout.readline().decode().strip(),
-                         "pond role 24 'Movra pond', 'Arrow keys move the cursor; Space or Enter drops a ripple; "
-                         "Shift+F10 opens the menu; Ctrl+plus and Ctrl+minus zoom; F11 full screen.', "
-                         "state 100004, 0 children")  # a table, focusable and focused
+                         "pond role 24 'Movraの池', '矢印キーでカーソルを動かし、スペースかEnterで波紋を落とします。"
+                         "Shift+F10でメニューを開き、Ctrl+プラスとCtrl+マイナスで拡大・縮小、F11で全画面表示です。', "
+                         "state 100004, 0 children")  # a table, focusable and focused; in Japanese, the user's
         self.assertEqual(probe.stdout.readline().strip(), b"listening")
         for key in ("Right", "Down", "space", "space"):
             WINE.xdotool("key", key)
@@ -500,11 +503,43 @@ class ScreenReaderTest(unittest.TestCase):
         # that a second drop on a cell is said as the first was; each is the
         # square of 4 pixels where the cursor is drawn.
         at = lambda column, row: f"at {left + 4 * (column - 1)},{top + 4 * (row - 1)} 4x4"
-        self.assertEqual(out.decode().splitlines(), [f"focus child 1 role 29 'column 16, row 15' {at(16, 15)}",
-                                                     f"focus child 2 role 29 'column 16, row 16' {at(16, 16)}",
-                                                     f"focus child 3 role 29 'drop, column 16, row 16' {at(16, 16)}",
-                                                     f"focus child 4 role 29 'drop, column 16, row 16' {at(16, 16)}"])
+        self.assertEqual(out.decode().splitlines(), [f"focus child 1 role 29 '16列目、15行目' {at(16, 15)}",
+                                                     f"focus child 2 role 29 '16列目、16行目' {at(16, 16)}",
+                                                     f"focus child 3 role 29 '波紋、16列目、16行目' {at(16, 16)}",
+                                                     f"focus child 4 role 29 '波紋、16列目、16行目' {at(16, 16)}"])
         WINE.stop(program)
+
+
+class FrenchTest(unittest.TestCase):
+    def test_a_french_user_reads_the_menu_about_box_help_and_settings_box_in_french(self):
+        # Wine's user locale, as a French Windows user has it, in a prefix of
+        # its own: one made in Japanese keeps Japanese menu and dialog fonts.
+        prefix = os.path.join(BUILD, "wineprefix-fr")
+        french = dict(WINE.env, LANG="fr_FR.UTF-8", LC_ALL="fr_FR.UTF-8", WINEPREFIX=prefix)
+        if not os.path.isdir(os.path.join(prefix, "drive_c")):
+            WINE.run("wineboot", "-i", env=french, timeout=180)
+        program = WINE.start(env=french)
+        window = WINE.wait_window(MAIN_CAPTION)
+        left, top = WindowTest.inner_area(self, window, 96)
+        WINE.open_menu(left + 60, top + 60)
+        WINE.screen("french-popup")
+        WINE.xdotool("key", "p")  # À &propos de Movra: Japanese has no item on P
+        about = WINE.wait_window("À propos de MovraVer0.61")
+        time.sleep(0.3)
+        WINE.screen("french-about")
+        # At least the design's width, grown where its French texts need it.
+        self.assertGreaterEqual(WINE.geometry(about)[2], px(4965, 96))
+        program.kill()
+        program.wait()
+        help_text = WINE.run("wine", MOVRA, "--help", env=french, timeout=30).stdout.decode()
+        self.assertIn("Affiche cette aide et quitte.", help_text)
+        self.assertIn("--lang <CODE>           Affiche les textes dans la langue CODE\xa0: de, en, es,", help_text)
+        # An explicit choice: the settings box in French whatever the locale.
+        saver = WINE.start("--lang", "fr", "/c", program=SAVER)
+        WINE.wait_window("Paramètres de l’écran de veille Movra")
+        WINE.screen("french-settings")
+        WINE.stop(saver)
+        WINE.run("wineserver", "-k", env=french, check=False)
 
 
 class ScreenSaverTest(unittest.TestCase):
