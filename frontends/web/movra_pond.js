@@ -365,7 +365,7 @@ export class MovraPond extends ElementBase {
     const stop = either(signal, inside.here?.signal);
     try {
       stop.signal.throwIfAborted();
-      return await makeGif(await instance({}), inside.session.text(), GIF_SCALE, stop.signal);
+      return await makeGif(await instance(wasmAddress(this), {}), inside.session.text(), GIF_SCALE, stop.signal);
     } finally {
       stop.abort();
     }
