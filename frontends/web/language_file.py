@@ -34,6 +34,12 @@ def texts(po):
     return found
 
 
+def say_pattern(original):
+    """A regular expression of the whole original text, its {name}s numbers."""
+    parts = re.split(r'\{(\w+)\}', original)
+    return '^' + ''.join(re.escape(part) if i % 2 == 0 else f'(?<{part}>\\d+)' for i, part in enumerate(parts)) + '$'
+
+
 def help_document(path):
     """The help as the element shows it: a UTF-8 document without the old
     doctype, the charset twice or its own style (the element gives it one)."""
@@ -51,8 +57,10 @@ def main(po, help_path, output, *fills):
     for key in KEYS:
         if key in found:
             result[key] = re.sub(r'\{(\w+)\}', lambda m: values.get(m.group(1), m.group(0)), found[key])
-    # What the screen reader says, with the original it replaces.
-    result['say'] = [[found[f'{key}.source'], found[key]] for key in ('SayCell', 'SayDrop', 'SayDropRefused')]
+    # What the screen reader says: a pattern that the original text matches,
+    # its numbers named, and the translation that takes them.
+    result['say'] = [[say_pattern(found[f'{key}.source']), re.sub(r'\{(\w+)\}', r'$<\1>', found[key])]
+                     for key in ('SayCell', 'SayDrop', 'SayDropRefused')]
     result['help'] = help_document(help_path)
     with open(output, 'w', encoding='utf-8') as file:
         json.dump(result, file, ensure_ascii=False, separators=(',', ':'))
