@@ -20,9 +20,9 @@ function translatePage(texts) {
 
 export function watchLanguage(pond) {
   const root = document.documentElement;
-  let chosen = new URLSearchParams(location.search).get('lang');
+  let chosen = new URLSearchParams(location.search).get('lang');  // '': the browser's; null: not given
   try {
-    if (chosen) localStorage.setItem(KEPT, chosen);
+    if (chosen !== null) localStorage.setItem(KEPT, chosen);
     else chosen = localStorage.getItem(KEPT);
   } catch {
     // No storage (a private window's policy): the choice lasts this visit.

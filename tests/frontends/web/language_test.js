@@ -64,6 +64,16 @@ test('a browser in French reads the page in French; a pond in a German part of a
     });
     const de = JSON.parse(fs.readFileSync(path.join(root, 'build/web/lang/de.json'), 'utf8'));
     assert.deepEqual(menu, [de.MnuHelp, de.MnuVersion, de.MnuQuit].map(plain));
+
+    // ?lang= wins over the browser's languages and is remembered; empty, it
+    // gives the choice back to the browser.
+    const es = JSON.parse(fs.readFileSync(path.join(root, 'build/web/lang/es.json'), 'utf8'));
+    for (const [query, language, save] of [['?lang=es', 'es', es.PageSave], ['', 'es', es.PageSave],
+      ['?lang=', 'fr', fr.PageSave], ['', 'fr', fr.PageSave]]) {
+      await page.goto(server.url + query);
+      await page.waitForFunction(([want, text]) => document.documentElement.lang === want &&
+          document.querySelector('[data-command=save]').textContent === text, [language, plain(save)]);
+    }
   } finally {
     await browser.close();
     server.stop();
