@@ -79,3 +79,24 @@ test('a browser in French reads the page in French; a pond in a German part of a
     server.stop();
   }
 });
+
+test('a translation once chosen is kept offline, with the page whatever its query', async () => {
+  const server = await Serve();
+  const browser = await Launch({});
+  try {
+    const {page, context} = browser;
+    const french = () => page.waitForFunction(() => document.documentElement.lang === 'fr' &&
+        document.querySelector('[data-command=save]').textContent === 'Enregistrer');
+    await page.goto(`${server.url}?lang=fr`);
+    await french();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();  // under the worker, which keeps lang/fr.json as it passes
+    await french();
+    await context.setOffline(true);
+    await page.reload();
+    await french();
+  } finally {
+    await browser.close();
+    server.stop();
+  }
+});
