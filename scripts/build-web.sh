@@ -18,7 +18,7 @@ cp -r build/wasm/frontends/web/site build/web
 # in base64, a third larger than its file), and what a compressing server
 # sends (gzip -9, file by file) beside it.
 limit=$((104 * 1024)) bytes=0 sent=0
-for file in build/web/*; do
+for file in build/web/*.*; do
     bytes=$((bytes + $(stat -c %s "$file")))
     sent=$((sent + $(gzip -9c "$file" | wc -c)))
 done

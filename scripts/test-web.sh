@@ -19,6 +19,8 @@ echo "== web: the compiled core against movra-replay"
 node --no-experimental-fetch trace_test.js
 echo "== web: the page in headless Chromium"
 node e2e_test.js
+echo "== web: the page and the element in a translation"
+node language_test.js
 echo "== web: recordings in the page against movra-replay"
 node session_test.js
 echo "== web: the page in Firefox and WebKitGTK"

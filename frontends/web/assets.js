@@ -5,17 +5,17 @@ import HELP from 'movra-help';
 import HELP_STYLE from 'movra-help-style';
 import LOGO from 'movra-logo';  // the PNG's bytes in base64
 
-// Shows the help document in its frame, once. The frame's document inherits
+// Shows the help document (the original, unless given) in its frame, once. The frame's document inherits
 // the page's policy, which may refuse an inline style: its style comes as a
 // constructed sheet, which no policy refuses.
-export function showHelpIn(frame) {
+export function showHelpIn(frame, document = HELP) {
   if (frame.hasAttribute('srcdoc')) return;
   frame.addEventListener('load', () => {
     const sheet = new frame.contentWindow.CSSStyleSheet();
     sheet.replaceSync(HELP_STYLE);
     frame.contentDocument.adoptedStyleSheets = [sheet];
   }, {once: true});
-  frame.srcdoc = HELP;
+  frame.srcdoc = document;
 }
 
 // Draws the logo on its canvas, once: decoded from bytes, not loaded from an

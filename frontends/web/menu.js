@@ -20,7 +20,7 @@ export function make(tag, attributes = {}, ...children) {
 }
 
 // A caption whose "&" marks its access key, shown underlined.
-function captionWithKey(caption) {
+export function captionWithKey(caption) {
   const [before, after] = caption.split('&');
   return [before, make('u', {}, after[0]), after.slice(1)];
 }
@@ -53,11 +53,15 @@ function keepInside(panel, left, top) {
 // unless its --movra-about-left and the like say where; home: what has the
 // focus again once the menu or a panel closes.
 export function createMenu({root, host, home, onChoose}) {
-  const items = ITEMS.map(([command, caption]) => {
+  const items = ITEMS.map(([command]) => make('div', {class: 'item', tabindex: -1, role: 'menuitem', 'data-command': command}));
+  // An item's caption, its "&" marking its access key.
+  const label = (item, caption) => {
     const key = caption.split('&')[1][0];
-    return make('div', {class: 'item', tabindex: -1, role: 'menuitem', 'data-command': command,
-      'data-key': key.toLowerCase(), 'aria-keyshortcuts': key}, ...captionWithKey(caption));
-  });
+    item.dataset.key = key.toLowerCase();
+    item.setAttribute('aria-keyshortcuts', key);
+    item.replaceChildren(...captionWithKey(caption));
+  };
+  items.forEach((item, i) => label(item, ITEMS[i][1]));
   const menu = make('div', {id: 'menu', class: 'menu', hidden: '', part: 'menu', role: 'menu'},
       items[0], items[1], make('div', {class: 'separator', role: 'separator'}), items[2]);
 
@@ -145,8 +149,9 @@ export function createMenu({root, host, home, onChoose}) {
     keepInside(panel, at('left', rect.left), at('top', rect.top));
   }
 
+  let helpDocument;  // the translation's, if any
   function showHelp() {
-    showHelpIn(frame);
+    showHelpIn(frame, helpDocument);
     place(help, 'help');
     help.querySelector('.close').focus();
   }
@@ -172,13 +177,47 @@ export function createMenu({root, host, home, onChoose}) {
 
   // The fonts here may run wider than those the labels were sized for: a
   // label's text is made smaller until it fits, rather than cut off.
+  let translated = false;
   function fitLabels() {
+    if (translated) return growForLabels();
     for (const label of labels) {
       let size = Number(label.dataset.fontSize);
       label.style.fontSize = `${size}px`;
       while (label.scrollWidth > label.clientWidth && size > 6) label.style.fontSize = `${size -= 0.5}px`;
     }
   }
+  // A translation's label is never made smaller nor cut: where its text,
+  // measured in its font, runs past its box, the box and the panel grow.
+  const measure = make('canvas').getContext('2d');
+  function growForLabels() {
+    let extra = 0;
+    for (const label of labels) {
+      label.style.fontSize = `${label.dataset.fontSize}px`;
+      measure.font = getComputedStyle(label).font;
+      const over = Math.ceil(measure.measureText(label.textContent).width) - label.clientWidth;
+      if (over > 0) label.style.width = `${label.clientWidth + over}px`;
+      extra = Math.max(extra, over);
+    }
+    if (extra > 0) {
+      about.style.width = `${about.offsetWidth + extra}px`;
+      place(about, 'about');  // kept inside the screen at its new size
+    }
+  }
+
+  // The translated texts, in place of the original ones.
+  function translate(texts, language) {
+    translated = true;
+    ['MnuHelp', 'MnuVersion', 'MnuQuit'].forEach((key, i) => label(items[i], texts[key]));
+    root.getElementById('about-caption').textContent = texts.AboutCaption;
+    ['Label2', 'Label3', 'Label4', 'Label5'].forEach((key, i) => { labels[i + 1].textContent = texts[key]; });
+    ok.textContent = texts.Command1;
+    root.getElementById('help-caption').textContent = texts.HelpCaption;
+    frame.title = texts.HelpCaption;
+    helpDocument = texts.help;
+    for (const close of root.querySelectorAll('.close')) close.setAttribute('aria-label', texts.PageClose);
+    for (const part of [menu, about, help]) part.lang = language;
+  }
+
   const hide = (panel) => {
     panel.hidden = true;
     home.focus();
@@ -189,6 +228,7 @@ export function createMenu({root, host, home, onChoose}) {
   return {
     listen,
     open,
+    translate,
     showHelp,
     showAbout,
     place: placeControl,

@@ -4,7 +4,7 @@
 // movra-end and error.
 import createMovra from 'movra-core';
 import STYLE from 'movra-style';
-import {TEXTS} from 'movra-texts';
+import {LANGUAGES, TEXTS} from 'movra-texts';
 import {makeGif, nextTask} from './gif.js';
 import {watchKeys} from './keys.js';
 import {boundedText, decodeLink, isPlayLink} from './link.js';
@@ -12,6 +12,7 @@ import {createMenu, make} from './menu.js';
 import {createPond} from './pond.js';
 import {watchPresses} from './presses.js';
 import {createSession} from './session.js';
+import {chooseLanguage} from './language_choice.js';
 
 const GIF_SCALE = 2;  // device pixels per pixel of the pond, as movra-replay --gif --scale 2
 const ROADS = ['pointer', 'key', 'rain', 'recording'];  // the form's roads of a press, in its order
@@ -58,6 +59,24 @@ function compiledForm(url) {
     compiled.set(url, module);
   }
   return compiled.get(url);
+}
+
+// A translation's texts, beside the compiled form; null where it cannot be
+// fetched, which leaves the original texts.
+async function translation(language, wasm) {
+  try {
+    const response = await fetch(new URL(`lang/${language}.json`, wasm));
+    return response.ok ? await response.json() : null;
+  } catch {
+    return null;
+  }
+}
+
+// What the screen reader says, in the translation: the original text's
+// numbers in the translated pattern.
+function retold(text, say) {
+  const [pattern, translated] = say.find(([original]) => new RegExp(original).test(text)) ?? [];
+  return pattern ? text.replace(new RegExp(pattern), translated) : text;
 }
 
 // Resolves after this task and the microtasks it queued (a dynamic import's
@@ -120,6 +139,8 @@ function createInside(element) {
     reading: null,  // play()'s, while a recording is read
   };
   inside.ready = new Promise((resolve) => { inside.resolveReady = resolve; });
+  inside.say = [];  // the screen reader's patterns translated: [original, translated]
+  inside.translated = new Promise((resolve) => { inside.resolveTranslated = resolve; });
   inside.pond = createPond(canvas, {
     onRest: () => tell('movra-rest'),
     onWake: () => tell('movra-wake'),
@@ -182,6 +203,7 @@ function createInside(element) {
     // After the script that imported this module has run, which may set
     // wasmUrl, even after awaiting a dynamic import().
     await afterThisTask();
+    inside.translate();
     inside.core = await instance(wasmAddress(element), {
       ...pond.controls,
       popup(x, y, byKeyboard) {
@@ -190,7 +212,7 @@ function createInside(element) {
         status.textContent = 'menu open';
       },
       // The form's texts for a screen reader, in the polite status.
-      say: (text) => { status.textContent = text; },
+      say: (text) => { status.textContent = retold(text, inside.say); },
       openHelp: menu.showHelp,
       showVersion: menu.showAbout,
       place: menu.place,
@@ -211,6 +233,21 @@ function createInside(element) {
     inside.setRain();
     const address = element.getAttribute('play');
     if (address) await inside.playAddress(address);
+  };
+
+  // The language of the element's own lang or its nearest ancestor's (HTML's
+  // rule), else the browser's; its texts fetched beside the compiled form.
+  inside.translate = async () => {
+    const language = chooseLanguage([element.closest('[lang]')?.lang, ...navigator.languages].filter(Boolean), LANGUAGES);
+    const texts = language && language !== 'ja' ? await translation(language, wasmAddress(element)) : null;
+    if (texts) {
+      canvas.setAttribute('aria-label', texts.PondName);
+      root.getElementById('keys').textContent = texts.PondDescription;
+      for (const part of [canvas, status, root.getElementById('keys')]) part.lang = language.replace('_', '-');
+      inside.say = texts.say;
+      menu.translate(texts, language.replace('_', '-'));
+    }
+    inside.resolveTranslated({language: texts ? language : '', texts});
   };
 
   // Reads a recording between the page's frames and plays it, unless another
@@ -329,6 +366,9 @@ export class MovraPond extends ElementBase {
 
   // Resolves once the pond's first frame is on the screen.
   get ready() { return insides.get(this).ready; }
+  // Resolves once the pond speaks its language: {language, texts}, the
+  // catalogue's name ('' for the original texts) and its texts.
+  get translated() { return insides.get(this).translated; }
   // For tests and the curious: how far the pond has run, and the colour a
   // drawn cell shows (blue * 65536 + green * 256 + red; -1 off the cells).
   get ticks() { return insides.get(this).core?._movra_ticks() ?? 0; }
@@ -386,3 +426,4 @@ if (globalThis.customElements && !customElements.get('movra-pond')) customElemen
 export default MovraPond;
 // For the page around it, which makes and follows its links.
 export {decodeLink, encodeLink, isPlayLink, MAX_SCRIPT_BYTES} from './link.js';
+export {captionWithKey} from './menu.js';

@@ -6,6 +6,7 @@ import './movra-pond.js';
 import {watchFullScreen} from './full_screen.js';
 import {watchRain} from './rain.js';
 import {createSessionBar} from './session_bar.js';
+import {watchLanguage} from './page_language.js';
 
 // Kept by the service worker, the site starts without the network too. Where
 // none can run (a file: address, plain HTTP) the page works all the same.
@@ -13,6 +14,7 @@ if ('serviceWorker' in navigator)
   navigator.serviceWorker.register('sw.js').catch((error) => console.warn(`No offline copy: ${error}`));
 
 const pond = document.getElementById('pond');
+watchLanguage(pond);
 
 // Ending stops everything at once; the page only says that Movra has ended.
 pond.addEventListener('movra-end', ({detail}) => {

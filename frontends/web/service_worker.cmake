@@ -2,7 +2,9 @@
 # site's files to keep, and a version taken from their contents, so that any
 # change to any file makes a new worker with a new cache.
 # cmake -DSITE=DIR -DTEMPLATE=FILE -P service_worker.cmake
-file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+# The languages' files count in the version, but are kept once fetched.
+file(GLOB files LIST_DIRECTORIES false RELATIVE ${SITE} ${SITE}/*)
+file(GLOB languages RELATIVE ${SITE} ${SITE}/lang/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
 set(digests "")
@@ -11,6 +13,10 @@ foreach(file IN LISTS files)
   file(SHA256 ${SITE}/${file} digest)
   string(APPEND digests "${digest} ${file}\n")
   string(APPEND SITE_FILES ", '${file}'")
+endforeach()
+foreach(file IN LISTS languages)
+  file(SHA256 ${SITE}/${file} digest)
+  string(APPEND digests "${digest} ${file}\n")
 endforeach()
 string(SHA256 SITE_VERSION "${digests}")
 string(SUBSTRING ${SITE_VERSION} 0 16 SITE_VERSION)

@@ -57,6 +57,8 @@ async function Launch(options) {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: CHROMIUM_FLAGS,
+    // The design's Japanese, which headless Chromium's en-US would translate.
+    locale: 'ja-JP',
     ...options,
   });
   const page = context.pages()[0] || (await context.newPage());

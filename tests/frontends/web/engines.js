@@ -31,7 +31,9 @@ async function Chromium(url) {
 // Firefox ESR over WebDriver BiDi, by puppeteer-core.
 async function Firefox(url) {
   const puppeteer = require('puppeteer-core');
-  const browser = await puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true});
+  // Japanese, the design's language, whatever the machine's locale.
+  const browser = await puppeteer.launch({browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+    extraPrefsFirefox: {'intl.accept_languages': 'ja'}});
   const page = await browser.newPage();
   const errors = [];
   page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
@@ -62,7 +64,8 @@ function MiniBrowser() {
 async function WebKit(url) {
   const {Builder, Button} = require('selenium-webdriver');
   const port = await FreePort();
-  const server = spawn('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore'});
+  // Japanese, the design's language: WebKitGTK reads the languages as GLib does.
+  const server = spawn('WebKitWebDriver', [`--port=${port}`], {stdio: 'ignore', env: {...process.env, LANGUAGE: 'ja'}});
   await new Promise((r) => setTimeout(r, 500));
   const driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities({
     'browserName': 'MiniBrowser',
