@@ -147,24 +147,30 @@ test('the page in headless Chromium', async (t) => {
         await fresh.goto(server.url);
         await fresh.waitForFunction(() => window.movraPage && movraPage.ticks >= 2);
         const box = await fresh.locator('#pond').boundingBox();
-        const ringNear = async (col, row) => {
-          const start = await fresh.evaluate(() => movraPage.ticks);
-          await fresh.waitForFunction((until) => movraPage.ticks >= until, start + 4);
-          return Disturbed((await fresh.evaluate(ReadPond)).blue, col, row);
+        const ticks = () => fresh.evaluate(() => movraPage.ticks);
+        // The ring round a cell pressed after tick before, and the ticks passed
+        // since: a cell a tick, so it reaches at most that far (more on a busy
+        // machine, whose late timer runs the missed ticks together).
+        const ringNear = async (col, row, before) => {
+          await fresh.waitForFunction((until) => movraPage.ticks >= until, before + 4);
+          const ring = Disturbed((await fresh.evaluate(ReadPond)).blue, col, row);
+          return [ring, (await ticks()) - before];
         };
         await fresh.mouse.move(box.x + 104.5, box.y + 104.5);  // column 27, row 27
+        let before = await ticks();
         await fresh.mouse.down({button: 'middle'});
         await fresh.mouse.up({button: 'middle'});
-        const middle = await ringNear(27, 27);
-        assert.ok(middle.length > 0 && Math.max(...middle) <= 4, `middle: ${middle}`);
+        const [middle, passed] = await ringNear(27, 27, before);
+        assert.ok(middle.length > 0 && Math.max(...middle) <= passed, `middle after ${passed} ticks: ${middle}`);
 
         await fresh.mouse.move(box.x + 8.5, box.y + 8.5);  // column 3, row 3
+        before = await ticks();
         await fresh.mouse.down({button: 'left'});
         await fresh.mouse.down({button: 'right'});  // the code is 3, not 2
         await fresh.mouse.up({button: 'right'});
         await fresh.mouse.up({button: 'left'});
         assert.ok(!(await fresh.locator('#menu').isVisible()), 'left and right together opened the menu');
-        assert.ok((await ringNear(3, 3)).some((d) => d <= 2), 'no ring round the chord press');
+        assert.ok((await ringNear(3, 3, before))[0].some((d) => d <= 2), 'no ring round the chord press');
       } finally {
         await fresh.close();
       }

@@ -92,7 +92,7 @@ class Wine:
         found = self.run("xdotool", "search", "--onlyvisible", "--name", f"^{name}$" if name else "", check=False)
         return found.stdout.decode().split()
 
-    def wait_window(self, name, present=True, timeout=40):
+    def wait_window(self, name, present=True, timeout=90):
         # Generous: the first program after wineserver -k starts Wine's
         # services too, which takes a while on a loaded machine.
         deadline = time.time() + timeout
