@@ -5,7 +5,9 @@
 # never takes the number from under it, as xvfb-run -a can.
 #   with_xvfb.sh [-XVFB-ARGUMENTS... --] COMMAND [ARGUMENTS...]
 # Without Xvfb arguments the screen is 640x480 in 24 bits (xvfb-run's 8 bits
-# leave Qt nothing to paint with).
+# leave Qt nothing to paint with). The server never resets: by default it
+# does when its last client leaves (a helper that looked at the screen and
+# went), and a client that connects in that moment is turned away.
 set -euo pipefail
 server=()
 if [[ $1 == -* ]]; then
@@ -15,7 +17,7 @@ else
     server=(-screen 0 640x480x24)
 fi
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp "${server[@]}" 3> "$dir/display" 2> "$dir/xvfb.log" &
+Xvfb -displayfd 3 -nolisten tcp -noreset "${server[@]}" 3> "$dir/display" 2> "$dir/xvfb.log" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
 until [ -s "$dir/display" ]; do

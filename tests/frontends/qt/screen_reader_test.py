@@ -66,6 +66,9 @@ def main(movra, home):
             if event.type == "object:state-changed:focused" and not event.detail1:
                 return  # the cell before, losing the focus
             try:
+                # Other programs join the bus too (a desktop portal's window).
+                if event.source.getApplication().name != "Movra":
+                    return
                 heard.append(f"{event.type} {event.source.getRoleName()}: {event.source.name}")
             except GLib.GError as error:  # gone already
                 heard.append(f"{event.type} {error.message}")
