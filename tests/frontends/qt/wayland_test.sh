@@ -13,8 +13,12 @@ trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$out"' EXIT
 fail() { echo "$*"; exit 1; }
 unset DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$out WAYLAND_DISPLAY=movra-test XDG_CONFIG_HOME=$out/config
+# Without the shell's panel: Weston 14 places a window that starts full
+# screen below it, as it places any new window (its own terminal too), where
+# Weston 10 covers the whole output.
+printf '[shell]\npanel-position=none\n' > "$out/weston.ini"
 weston --backend=headless-backend.so --use-pixman --debug --width=800 --height=600 --socket=$WAYLAND_DISPLAY \
-    > "$out/weston.log" 2>&1 &
+    --config="$out/weston.ini" > "$out/weston.log" 2>&1 &
 for _ in $(seq 300); do [ -S "$out/$WAYLAND_DISPLAY" ] && break; sleep 0.1; done
 
 # Photographs the output into $out/shot.png once it shows a pond of SIZE
