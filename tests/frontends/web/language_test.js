@@ -18,7 +18,9 @@ function CoreTable() {
 }
 
 test('the page chooses as the core does', async () => {
-  const {chooseLanguage} = await import(path.join(root, 'frontends/web/language_choice.js'));
+  // As a module whatever Node.js makes of a .js file (18 reads it as CommonJS).
+  const source = fs.readFileSync(path.join(root, 'frontends/web/language_choice.js'), 'utf8');
+  const {chooseLanguage} = await import(`data:text/javascript,${encodeURIComponent(source)}`);
   const catalogues = ['de', 'en', 'es', 'fr', 'ja', 'pt_BR', 'zh_CN'];
   const table = CoreTable();
   assert.ok(table.length > 20, `${table.length} rows`);
